@@ -1,0 +1,20 @@
+// The kadrex program: the editor, or with "-master" the batch master data build.
+#include <string>
+#include <vector>
+
+#include "shell/startup.h"
+
+#if KADREX_WITH_VIEWS
+#include "shell/views/editorapp.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    kadrex::InteractiveRunner interactive;
+#if KADREX_WITH_VIEWS
+    interactive = [argc, argv](kadrex::CAppContext& context) {
+        return kadrex::RunEditor(context, argc, argv);
+    };
+#endif
+    return kadrex::Startup(arguments, interactive);
+}
