@@ -534,6 +534,26 @@ TEST_F(PersonRecords, ReaderRulesOnSingleValues) {
     EXPECT_EQ(named.pseudonym, "Le Roc");
 }
 
+// A text whose line would read as a marker or a comment, or that holds a line break, would
+// shift every value behind it; it is written so that it reads back.
+TEST_F(PersonRecords, NamesThatLookLikeMarkersOrCommentsSurviveTheTextForm) {
+    CPlayer& p = NewPerson();
+    p.firstName = "%INDEXEND%PLAY";
+    p.surname = ";not a comment";
+    p.nickname = "two\nlines";
+    p.pseudonym = "%abcdefghijklmnopqr";  // the longest pseudonym: one character goes
+    p.extraByte = 42;
+    const std::string text = WrittenText([&](CKLFile& f) { return WritePlayerText(f, p); });
+    EXPECT_NE(text.find("\r\n %INDEXEND%PLAY\r\n ;not a comment\r\ntwo lines\r\n"),
+              std::string::npos);
+    const CPlayer& back = ReadPerson(text);
+    EXPECT_EQ(back.firstName, "%INDEXEND%PLAY");
+    EXPECT_EQ(back.surname, ";not a comment");
+    EXPECT_EQ(back.nickname, "two lines");
+    EXPECT_EQ(back.pseudonym, "%abcdefghijklmnopq");
+    EXPECT_EQ(back.extraByte, 42);
+}
+
 TEST_F(PersonRecords, HistoryIsWrittenButNotReadBack) {
     CPlayer& p = NewPerson();
     p.history.push_back(CHistoryEntry{2, 1, MakeClubId(3, 2), DayNumber(2001, 7, 1),
