@@ -40,67 +40,39 @@ TEST_P(BaseTextFileLayout, ReadsEntries) {
     EXPECT_EQ(EntriesOf(list), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseTextFileLayout,
     ::testing::Values(
-        LayoutCase{"TextFirst",
-                   25,
-                   false,
-                   0,
-                   "2\r\n442 Standard\r\n0\r\n442 Off\r\n1\r\n",
+        LayoutCase{"TextFirst", 25, false, 0, "2\r\n442 Standard\r\n0\r\n442 Off\r\n1\r\n",
                    {{0, "442 Standard"}, {1, "442 Off"}}},
-        LayoutCase{"NumberFirst",
-                   5,
-                   true,
-                   0,
-                   "2\r\n1\r\nBlanches\r\n2\r\nNoires\r\n",
+        LayoutCase{"NumberFirst", 5, true, 0, "2\r\n1\r\nBlanches\r\n2\r\nNoires\r\n",
                    {{1, "Blanches"}, {2, "Noires"}}},
         LayoutCase{"LfLineEnds", 5, true, 0, "1\n7\nJaunes\n", {{7, "Jaunes"}}},
         // The "none" entry comes first and the file's entries follow from index 1.
-        LayoutCase{"NoneEntryFirst",
-                   6000,
-                   false,
-                   789,
+        LayoutCase{"NoneEntryFirst", 6000, false, 789,
                    "2\r\nVisage A\r\n1001\r\nVisage B\r\n1002\r\n",
                    {{0, " non disponible"}, {1001, "Visage A"}, {1002, "Visage B"}}},
         LayoutCase{"NoneEntryOfEmptyFile", 100, false, 789, "", {{0, " non disponible"}}},
         // The count is capped by the capacity; the "none" entry counts against it.
-        LayoutCase{"CountBeyondCapacity",
-                   2,
-                   true,
-                   0,
-                   "3\r\n1\r\nA\r\n2\r\nB\r\n3\r\nC\r\n",
+        LayoutCase{"CountBeyondCapacity", 2, true, 0, "3\r\n1\r\nA\r\n2\r\nB\r\n3\r\nC\r\n",
                    {{1, "A"}, {2, "B"}}},
-        LayoutCase{"NoneEntryFillsCapacity",
-                   2,
-                   false,
-                   789,
-                   "2\r\nA\r\n1\r\nB\r\n2\r\n",
+        LayoutCase{"NoneEntryFillsCapacity", 2, false, 789, "2\r\nA\r\n1\r\nB\r\n2\r\n",
                    {{0, " non disponible"}, {1, "A"}}},
         // A file that ends early holds what it has; a missing last line reads as empty.
         LayoutCase{"EndsBeforeCount", 25, false, 0, "4\r\nA\r\n1\r\nB", {{1, "A"}, {0, "B"}}},
         LayoutCase{"NegativeCount", 25, false, 0, "-3\r\nA\r\n1\r\n", {}},
         LayoutCase{"CountNotANumber", 25, false, 0, "x\r\nA\r\n1\r\n", {}},
         // Numbers: blanks and a sign are read, anything else gives 0.
-        LayoutCase{"Numbers",
-                   25,
-                   false,
-                   0,
+        LayoutCase{"Numbers", 25, false, 0,
                    "5\r\nA\r\n  -12\r\nB\r\nabc\r\nC\r\n+7x\r\nD\r\n99999999999\r\nE\r\n\r\n",
                    {{-12, "A"}, {0, "B"}, {7, "C"}, {0, "D"}, {0, "E"}}},
         // Only one final control character goes; a text keeps inner blanks and its accents.
-        LayoutCase{"TextEnds",
-                   25,
-                   false,
-                   0,
-                   "3\r\n  Mi-long  \r\n1\r\nTab\t\r\r\n2\r\n442 D\xE9"
-                   "f\r\n3\r\n",
-                   {{1, "  Mi-long  "},
-                    {2, "Tab\t\r"},
-                    {3,
-                     "442 D\xE9"
-                     "f"}}}),
+        LayoutCase{"TextEnds", 25, false, 0,
+                   "3\r\n  Mi-long  \r\n1\r\nTab\t\r\r\n2\r\n442 D\xE9" "f\r\n3\r\n",
+                   {{1, "  Mi-long  "}, {2, "Tab\t\r"}, {3, "442 D\xE9" "f"}}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(BaseTextFile, CutsLongTextsTo128Characters) {
     const std::string long130(130, 'x');

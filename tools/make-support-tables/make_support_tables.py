@@ -19,8 +19,8 @@ entries are our own demo data.
 Checks, each of which stops the script: every list fits its capacity (lists with a fixed
 "none" entry at index 0 hold one entry less from the file), texts are at most 128 characters,
 hold no comma where a colour follows, encode in Windows-1252, and numbers and colours are
-unique within a list. The program relies on 24 team colours, 5 merchandise colours and formations that begin
-"442 Standard", "442 Off", "442 Déf".
+unique within a list. The program relies on 24 team colours, 5 merchandise colours and
+formations that begin "442 Standard", "442 Off", "442 Déf".
 
 Run from anywhere: python3 tools/make-support-tables/make_support_tables.py
 """
