@@ -94,8 +94,8 @@ LEAGUE_SYSTEMS = [
     (1, "1 division"),
     (2, "2 divisions (1-1)"),
     (3, "3 divisions (1-2)"),
-    (4, "4 divisions (1-1-2)"),
-    (5, "8 divisions (1-1-2-4)"),
+    (4, "4 divisions avec barrage (1-1-2)"),
+    (5, "5 divisions avec coupe de maintien (1-1-1-2)"),
 ]
 
 FORMATIONS = [
