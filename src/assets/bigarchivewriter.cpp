@@ -21,11 +21,13 @@ bool CBigArchiveWriter::Add(std::string_view name, std::span<const uint8_t> data
         name.find('\0') != std::string_view::npos) {
         return false;
     }
+    const bool packNow = pack && !data.empty() && !IsPacked(data);
+    if (packNow && data.size() > kMaxPackable) {
+        return false;
+    }
     SMember member{std::string(name), std::vector<uint8_t>(data.begin(), data.end())};
-    if (pack && !data.empty() && !IsPacked(data)) {
-        if (data.size() > kMaxPackable || !PackInPlace(member.data)) {
-            return false;
-        }
+    if (packNow && !PackInPlace(member.data)) {
+        return false;
     }
     members_.push_back(std::move(member));
     return true;
@@ -48,26 +50,27 @@ std::optional<std::vector<uint8_t>> CBigArchiveWriter::Build() const {
         return std::nullopt;
     }
 
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(total));
-    out.insert(out.end(), {'B', 'I', 'G', 'F'});
+    std::vector<uint8_t> out(static_cast<size_t>(total));
+    uint8_t* p = out.data();
+    std::memcpy(p, "BIGF", 4);
     if (sizeOrder_ == ESizeOrder::kLittleEndian) {
-        AppendLE32(out, static_cast<uint32_t>(total));
+        StoreLE32(p + 4, static_cast<uint32_t>(total));
     } else {
-        AppendBE32(out, static_cast<uint32_t>(total));
+        StoreBE32(p + 4, static_cast<uint32_t>(total));
     }
-    AppendBE32(out, static_cast<uint32_t>(members_.size()));
-    AppendBE32(out, static_cast<uint32_t>(headerSize));
-    uint64_t offset = headerSize;
+    StoreBE32(p + 8, static_cast<uint32_t>(members_.size()));
+    StoreBE32(p + 12, static_cast<uint32_t>(headerSize));
+    size_t at = 16;
+    size_t offset = static_cast<size_t>(headerSize);
     for (const SMember& m : members_) {
-        AppendBE32(out, static_cast<uint32_t>(offset));
-        AppendBE32(out, static_cast<uint32_t>(m.data.size()));
-        out.insert(out.end(), m.name.begin(), m.name.end());
-        out.push_back(0);
+        StoreBE32(p + at, static_cast<uint32_t>(offset));
+        StoreBE32(p + at + 4, static_cast<uint32_t>(m.data.size()));
+        std::memcpy(p + at + 8, m.name.data(), m.name.size());
+        at += 8 + m.name.size() + 1;  // the NUL is already there
+        if (!m.data.empty()) {
+            std::memcpy(p + offset, m.data.data(), m.data.size());
+        }
         offset += m.data.size();
-    }
-    for (const SMember& m : members_) {
-        out.insert(out.end(), m.data.begin(), m.data.end());
     }
     if (packWhole_ && (out.size() > kMaxPackable || !PackInPlace(out))) {
         return std::nullopt;

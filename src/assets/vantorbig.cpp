@@ -55,7 +55,9 @@ struct SFileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, SFileCloser>;
 
-bool IsPackedStart(const uint8_t* p) { return p[0] == 0x10 && p[1] == 0xFB; }
+bool IsPackedStart(const uint8_t* p) {
+    return p[0] == 0x10 && p[1] == 0xFB;
+}
 
 bool ReadExactly(std::FILE* f, uint8_t* out, size_t n) {
     return n == 0 || std::fread(out, 1, n, f) == n;
@@ -104,7 +106,9 @@ const SBigEntry kEmptyEntry{};
 
 CVantorBig::CVantorBig(CUserInterface& ui) : ui_(&ui) {}
 
-CVantorBig::~CVantorBig() { Close(); }
+CVantorBig::~CVantorBig() {
+    Close();
+}
 
 void CVantorBig::Close() {
     if (file_ != nullptr) {
@@ -149,7 +153,8 @@ bool CVantorBig::Open(const fs::path& path, bool readOnly) {
     }
     int64_t length = LengthOf(in.get());
     uint8_t header[kHeaderBytes];
-    if (length < static_cast<int64_t>(kHeaderBytes) || !ReadExactly(in.get(), header, kHeaderBytes)) {
+    if (length < static_cast<int64_t>(kHeaderBytes) ||
+        !ReadExactly(in.get(), header, kHeaderBytes)) {
         Report(kMsgInvalid, path.string());
         return false;
     }

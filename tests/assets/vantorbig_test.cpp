@@ -21,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes B(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // Text that packs well, so packed members really differ from their data.
 Bytes Repetitive(size_t n) {
@@ -105,17 +107,17 @@ TEST_F(VantorBig, WriterLaysOutHeaderIndexAndData) {
     ASSERT_TRUE(writer.Add("a\\b", B("xyz"), false));
     ASSERT_TRUE(writer.Add("C", B(""), false));
     const Bytes expected = {
-        'B', 'I', 'G', 'F', 39, 0, 0, 0,  // size of the whole file, little-endian
-        0, 0, 0, 2,                       // member count
-        0, 0, 0, 36,                      // header and index
-        0, 0, 0, 36, 0, 0, 0, 3, 'a', '\\', 'b', 0,  //
-        0, 0, 0, 39, 0, 0, 0, 0, 'C', 0,             //
+        'B', 'I', 'G', 'F', 41, 0, 0, 0,  // size of the whole file, little-endian
+        0,   0,   0,   2,                 // member count
+        0,   0,   0,   38,                // header and index
+        0,   0,   0,   38,  0,  0, 0, 3, 'a', '\\', 'b', 0,  //
+        0,   0,   0,   41,  0,  0, 0, 0, 'C', 0,             //
         'x', 'y', 'z',
     };
     EXPECT_EQ(writer.Build(), expected);
     writer.SetSizeOrder(CBigArchiveWriter::ESizeOrder::kBigEndian);
     Bytes bigEndian = expected;
-    StoreBE32(bigEndian.data() + 4, 39);
+    StoreBE32(bigEndian.data() + 4, 41);
     EXPECT_EQ(writer.Build(), bigEndian);
 }
 
@@ -207,8 +209,8 @@ TEST_F(VantorBig, AcceptsTheSizeFieldInEitherByteOrderButNeverPastTheFile) {
         } else {
             EXPECT_FALSE(big.IsOpen());
             EXPECT_EQ(big.GetCount(), 0);
-            EXPECT_EQ(ui_.messages, std::vector<std::string>{path.string() +
-                                                             " n'est pas un fichier BIG valide"});
+            EXPECT_EQ(ui_.messages,
+                      std::vector<std::string>{path.string() + " n'est pas un fichier BIG valide"});
         }
     }
 }
@@ -271,8 +273,7 @@ TEST_F(VantorBig, NamesOf258CharactersFitAndLongerOnesFailSilently) {
     for (size_t length : {257u, 258u, 259u, 400u}) {
         SCOPED_TRACE(length);
         const std::string name(length, 'n');
-        const fs::path path =
-            Save(RawArchive({{16, 0, name + std::string(1, '\0')}}, {}));
+        const fs::path path = Save(RawArchive({{16, 0, name + std::string(1, '\0')}}, {}));
         ui_.messages.clear();
         CVantorBig big(ui_);
         const bool fits = length <= CVantorBig::kMaxNameLength;
@@ -289,9 +290,15 @@ TEST_F(VantorBig, LooksNamesUpIgnoringLetterCase) {
     CBigArchiveWriter writer;
     ASSERT_TRUE(writer.Add("Badges\\x\\Badge256\\a.tga", B("one"), false));
     ASSERT_TRUE(writer.Add("BADGES\\X\\BADGE256\\A.TGA", B("two"), false));
-    ASSERT_TRUE(writer.Add("\xC9t\xE9", B("ete"), false));       // Été
-    ASSERT_TRUE(writer.Add("\x8C" "uvre", B("oeuvre"), false));  // Œuvre
-    ASSERT_TRUE(writer.Add("a\xD7" "b", B("times"), false));     // a×b
+    ASSERT_TRUE(writer.Add("\xC9t\xE9", B("ete"), false));  // Été
+    ASSERT_TRUE(
+        writer.Add("\x8C"
+                   "uvre",
+                   B("oeuvre"), false));  // Œuvre
+    ASSERT_TRUE(
+        writer.Add("a\xD7"
+                   "b",
+                   B("times"), false));  // a×b
     ASSERT_TRUE(writer.Write(folder_ / "case.big"));
     CVantorBig big(ui_);
     ASSERT_TRUE(big.Open(folder_ / "case.big", true));
@@ -307,8 +314,12 @@ TEST_F(VantorBig, LooksNamesUpIgnoringLetterCase) {
         {"Badges/x/Badge256/a.tga", -1},
         {"\xE9T\xC9", 2},
         {"\x9CUVRE", 3},
-        {"a\xD7" "b", 4},
-        {"a\xF7" "b", -1},  // × and ÷ are not letters
+        {"a\xD7"
+         "b",
+         4},
+        {"a\xF7"
+         "b",
+         -1},  // × and ÷ are not letters
         {"", -1},
     };
     for (const Case& c : cases) {
@@ -423,8 +434,8 @@ TEST_F(VantorBig, HandsOutShortAndDamagedPackedMembersAsTheFormatSays) {
 }
 
 TEST_F(VantorBig, ReadsAWholeFilePackedArchiveThroughATemporaryFile) {
-    for (auto order :
-         {CBigArchiveWriter::ESizeOrder::kLittleEndian, CBigArchiveWriter::ESizeOrder::kBigEndian}) {
+    for (auto order : {CBigArchiveWriter::ESizeOrder::kLittleEndian,
+                       CBigArchiveWriter::ESizeOrder::kBigEndian}) {
         const Bytes packed = Sample(order, true);
         ASSERT_TRUE(IsPacked(packed));
         const fs::path path = Save(packed);

@@ -42,8 +42,8 @@ bool OpenArchive(CVantorBig& big, CScriptedUserInterface& ui, const std::string&
     if (big.Open(path, true)) {
         return true;
     }
-    reason = ui.messages.empty() ? path + " is not a BIG archive that can be read"
-                                 : ui.messages.back();
+    reason =
+        ui.messages.empty() ? path + " is not a BIG archive that can be read" : ui.messages.back();
     return false;
 }
 
