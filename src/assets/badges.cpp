@@ -14,10 +14,10 @@ namespace kadrex {
 namespace fs = std::filesystem;
 
 const std::array<std::string_view, kDefaultBadgeCount> kDefaultBadgeFiles = {
-    "bl_sw.tga",  "bl_gr.tga",   "bl_ro.tga",  "bl_ws.tga",  "bl_ge.tga",  "dro_sw.tga",
-    "dro_hbl.tga", "dro_ws.tga", "gr_ws.tga",  "gr_ro.tga",  "gr_sw.tga",  "gr_ge.tga",
-    "hbl_sw.tga", "hbl_ws.tga",  "or_sw.tga",  "or_ws.tga",  "li_sw.tga",  "li_ws.tga",
-    "ro_sw.tga",  "ro_ws.tga",   "ro_ge.tga",  "ge_sw.tga",  "ge_ws.tga",  "sw_ws.tga",
+    "bl_sw.tga",   "bl_gr.tga",  "bl_ro.tga", "bl_ws.tga", "bl_ge.tga", "dro_sw.tga",
+    "dro_hbl.tga", "dro_ws.tga", "gr_ws.tga", "gr_ro.tga", "gr_sw.tga", "gr_ge.tga",
+    "hbl_sw.tga",  "hbl_ws.tga", "or_sw.tga", "or_ws.tga", "li_sw.tga", "li_ws.tga",
+    "ro_sw.tga",   "ro_ws.tga",  "ro_ge.tga", "ge_sw.tga", "ge_ws.tga", "sw_ws.tga",
 };
 
 namespace {
