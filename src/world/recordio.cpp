@@ -1,0 +1,48 @@
+#include "world/recordio.h"
+
+#include "world/world.h"
+
+namespace kadrex {
+
+ClubRef TextReferenceOf(const CWorld* world, ClubRef ref) {
+    return world != nullptr ? world->ToTextReference(ref) : ref;
+}
+
+ClubRef StoredReferenceOf(const CWorld* world, ClubRef ref) {
+    if (world != nullptr) {
+        return world->ToStoredReference(ref);
+    }
+    if (LocalNumber(ref) == kNationalTeamLocal) {
+        return ref;
+    }
+    return IsCountryIndex(CountryOf(ref)) ? ref : 0;
+}
+
+uint8_t DefaultLanguageOf(const CWorld* world, int country) {
+    if (world == nullptr || !IsCountryIndex(country)) {
+        return 0;
+    }
+    return world->Country(country).languages[0];
+}
+
+bool WriteClubRefText(CKLFile& file, const CWorld* world, ClubRef ref) {
+    bool ok = file.WriteInt(CountryOf(ref));
+    ok &= file.WriteInt(static_cast<int32_t>(TextReferenceOf(world, ref)));
+    return ok;
+}
+
+bool WriteClubRefTextByteCountry(CKLFile& file, const CWorld* world, ClubRef ref) {
+    bool ok = file.WriteByte(static_cast<uint8_t>(CountryOf(ref)));
+    ok &= file.WriteInt(static_cast<int32_t>(TextReferenceOf(world, ref)));
+    return ok;
+}
+
+bool ReadClubRefText(CKLFile& file, ClubRef& textRef) {
+    int32_t country = 0;
+    int32_t value = 0;
+    const bool ok = file.ReadInt(country) & file.ReadInt(value);
+    textRef = static_cast<ClubRef>(value);
+    return ok;
+}
+
+}  // namespace kadrex
