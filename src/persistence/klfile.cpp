@@ -171,13 +171,14 @@ bool CKLFile::CanWrite() const {
     return (mode_ == EMode::kWriteBuffer || mode_ == EMode::kWriteFile) && !failed_;
 }
 
-void CKLFile::FlushIfLarge() {
+bool CKLFile::FlushIfLarge() {
     if (mode_ == EMode::kWriteFile && out_.size() >= kFlushSize) {
         if (!file_->Write(out_)) {
             failed_ = true;
         }
         out_.clear();
     }
+    return !failed_;
 }
 
 bool CKLFile::PutPlainLine(std::string_view text) {
@@ -186,8 +187,7 @@ bool CKLFile::PutPlainLine(std::string_view text) {
     }
     out_.append(text);
     out_.append(kLineEnd);
-    FlushIfLarge();
-    return true;
+    return FlushIfLarge();
 }
 
 bool CKLFile::PutLine(std::string_view text) {
@@ -202,8 +202,7 @@ bool CKLFile::PutLine(std::string_view text) {
     }
     out_.append(text);
     out_.append(kLineEnd);
-    FlushIfLarge();
-    return true;
+    return FlushIfLarge();
 }
 
 bool CKLFile::WriteBegin(std::string_view tag) {
@@ -299,8 +298,7 @@ bool CKLFile::WriteByteLines(std::span<const uint8_t> bytes) {
         AppendNumber(out_, byte);
         out_.append(kLineEnd);
     }
-    FlushIfLarge();
-    return true;
+    return FlushIfLarge();
 }
 
 bool CKLFile::WriteQuotedList(std::span<const std::string> strings) {

@@ -153,7 +153,8 @@ private:
     bool PutLine(std::string_view text);
     // Appends text known to hold no line feed, and a line end.
     bool PutPlainLine(std::string_view text);
-    void FlushIfLarge();
+    // Hands the pending bytes to the file once they are many; false once writing has failed.
+    bool FlushIfLarge();
     void Reset();
 
     EMode mode_ = EMode::kClosed;

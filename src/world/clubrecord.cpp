@@ -19,7 +19,7 @@ bool WriteClubRecordText(CKLFile& file, const CClubRecord& record) {
     ok &= file.WriteChar(record.score1);
     ok &= file.WriteChar(record.score2);
     ok &= file.WriteInt(static_cast<int32_t>(record.attendance));
-    ok &= file.WriteString(CutToWidth(record.opponent, std::string_view::npos));
+    ok &= WriteTextLine(file, record.opponent);
     ok &= file.WriteShort(record.season);
     ok &= file.WriteEnd(kTag);
     return ok;

@@ -13,9 +13,9 @@ constexpr std::string_view kTag = "MANAGER";
 
 bool WriteNationalCoachText(CKLFile& file, const CNationalCoach& coach) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(coach.firstName);
-    ok &= file.WriteString(coach.surname);
-    ok &= file.WriteString(coach.thirdName);
+    ok &= WriteTextLine(file, coach.firstName);
+    ok &= WriteTextLine(file, coach.surname);
+    ok &= WriteTextLine(file, coach.thirdName);
     ok &= file.WriteInt(static_cast<int32_t>(coach.value));
     ok &= WriteDateText(file, coach.birthDate);
     for (uint8_t ability : coach.abilities) {

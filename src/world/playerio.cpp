@@ -109,10 +109,10 @@ bool WriteHistoryText(CKLFile& file, const CWorld* world, const CPlayer& player)
 bool WritePlayerText(CKLFile& file, const CPlayer& player) {
     const CWorld* world = player.owner;
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(player.firstName);
-    ok &= file.WriteString(player.surname);
-    ok &= file.WriteString(player.nickname);
-    ok &= file.WriteString(player.pseudonym);
+    ok &= WriteTextLine(file, player.firstName);
+    ok &= WriteTextLine(file, player.surname);
+    ok &= WriteTextLine(file, player.nickname);
+    ok &= WriteTextLine(file, player.pseudonym);
     ok &= file.WriteChar(static_cast<int8_t>(player.kind));
     ok &= file.WriteChar(static_cast<int8_t>(player.team));
     ok &= file.WriteByte(player.nationality);
@@ -162,7 +162,7 @@ bool WritePlayerText(CKLFile& file, const CPlayer& player) {
     ok &= file.WriteByte(player.shoes);
     ok &= file.WriteByte(player.sleeves);
     ok &= WriteHistoryText(file, world, player);
-    ok &= file.WriteString(CommentLine(player.comment));
+    ok &= WriteTextLine(file, CommentLine(player.comment));
     ok &= file.WriteByte(player.extraByte);
     ok &= file.WriteEnd(kTag);
     return ok;

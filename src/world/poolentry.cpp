@@ -18,9 +18,9 @@ constexpr uint32_t kTeamLineGeneration = 8196;
 
 bool WritePoolEntryText(CKLFile& file, const CWorld* world, const CPoolEntry& entry) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(entry.firstName);
-    ok &= file.WriteString(entry.surname);
-    ok &= file.WriteString(entry.pseudonym);
+    ok &= WriteTextLine(file, entry.firstName);
+    ok &= WriteTextLine(file, entry.surname);
+    ok &= WriteTextLine(file, entry.pseudonym);
     ok &= file.WriteByte(entry.country);
     ok &= file.WriteByte(entry.aptitude);
     ok &= file.WriteInt(static_cast<int32_t>(TextReferenceOf(world, entry.favouriteClub)));

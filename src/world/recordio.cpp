@@ -4,6 +4,25 @@
 
 namespace kadrex {
 
+bool WriteTextLine(CKLFile& file, std::string_view text, size_t width) {
+    text = CutToWidth(text, width);
+    const bool startsLikeMarker = !text.empty() && (text.front() == '%' || text.front() == ';');
+    if (!startsLikeMarker && text.find_first_of("\r\n") == std::string_view::npos) {
+        return file.WriteString(text);
+    }
+    std::string line;
+    if (startsLikeMarker) {
+        line.push_back(' ');
+    }
+    line.append(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return file.WriteString(CutToWidth(line, width));
+}
+
 ClubRef TextReferenceOf(const CWorld* world, ClubRef ref) {
     return world != nullptr ? world->ToTextReference(ref) : ref;
 }
@@ -40,7 +59,8 @@ bool WriteClubRefTextByteCountry(CKLFile& file, const CWorld* world, ClubRef ref
 bool ReadClubRefText(CKLFile& file, ClubRef& textRef) {
     int32_t country = 0;
     int32_t value = 0;
-    const bool ok = file.ReadInt(country) & file.ReadInt(value);
+    const bool countryRead = file.ReadInt(country);
+    const bool ok = file.ReadInt(value) && countryRead;
     textRef = static_cast<ClubRef>(value);
     return ok;
 }

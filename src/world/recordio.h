@@ -34,6 +34,18 @@ inline bool BeginRecord(CKLFile& file, std::string_view tag) {
     return false;
 }
 
+// Writes a text as one value line that reads back as that text, for fields of `width` bytes
+// (or of any length). A line feed or carriage return inside the text would end the line early
+// and shift every later value, so each becomes a blank. A line beginning with '%' would read as
+// a marker and one beginning with ';' as a comment, so such a text gets a leading blank (which
+// the name clean-up of the readers removes again), the result cut to the field's width.
+// Every other text is written unchanged.
+bool WriteTextLine(CKLFile& file, std::string_view text, size_t width = std::string_view::npos);
+template <size_t Width>
+bool WriteTextLine(CKLFile& file, const CFixedText<Width>& field) {
+    return WriteTextLine(file, field.view(), Width);
+}
+
 // Reads a value line into a field of its width; the field is unchanged when the read fails.
 template <size_t Width>
 bool ReadFixed(CKLFile& file, CFixedText<Width>& field) {

@@ -15,8 +15,8 @@ constexpr std::string_view kTag = "REFEREE";
 
 bool WriteRefereeText(CKLFile& file, const CReferee& referee) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(referee.firstName);
-    ok &= file.WriteString(referee.surname);
+    ok &= WriteTextLine(file, referee.firstName);
+    ok &= WriteTextLine(file, referee.surname);
     ok &= file.WriteChar(referee.particularity);
     ok &= file.WriteEnd(kTag);
     return ok;

@@ -22,10 +22,10 @@ void ReadSponsorLine(CKLFile& file, CFixedText<Width>& field) {
 
 bool WriteSponsorText(CKLFile& file, const CSponsor& sponsor) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(sponsor.name);
+    ok &= WriteTextLine(file, sponsor.name);
     ok &= file.WriteInt(static_cast<int32_t>(sponsor.amount));
-    ok &= file.WriteString(sponsor.firstText);
-    ok &= file.WriteString(sponsor.secondText);
+    ok &= WriteTextLine(file, sponsor.firstText);
+    ok &= WriteTextLine(file, sponsor.secondText);
     ok &= file.WriteEnd(kTag);
     return ok;
 }

@@ -60,8 +60,8 @@ std::vector<EStadiumProblem> StadiumProblems(const CStadium& stadium) {
 bool WriteStadiumText(CKLFile& file, const CStadium& stadium) {
     bool ok = file.WriteBegin(kTag);
     ok &= file.WriteChar(static_cast<int8_t>(stadium.modelCode));
-    ok &= file.WriteString(stadium.name);
-    ok &= file.WriteString(stadium.city);
+    ok &= WriteTextLine(file, stadium.name);
+    ok &= WriteTextLine(file, stadium.city);
     ok &= file.WriteByte(stadium.realStadium);
     for (const CStand& stand : stadium.stands) {
         ok &= file.WriteInt(static_cast<int32_t>(stand.seats));

@@ -46,8 +46,8 @@ std::string_view StaffTag(int kind) {
 
 bool WriteStaffText(CKLFile& file, const CPlayer& person) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(person.firstName);
-    ok &= file.WriteString(person.surname);
+    ok &= WriteTextLine(file, person.firstName);
+    ok &= WriteTextLine(file, person.surname);
     ok &= file.WriteByte(person.kind);
     ok &= WriteDateText(file, person.birthDate);
     ok &= file.WriteByte(person.nationality);

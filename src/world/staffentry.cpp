@@ -16,8 +16,8 @@ constexpr std::string_view kTag = "STAFF";
 
 bool WriteStaffEntryText(CKLFile& file, const CStaffEntry& entry) {
     bool ok = file.WriteBegin(kTag);
-    ok &= file.WriteString(entry.firstName);
-    ok &= file.WriteString(entry.surname);
+    ok &= WriteTextLine(file, entry.firstName);
+    ok &= WriteTextLine(file, entry.surname);
     ok &= file.WriteByte(entry.role);
     ok &= file.WriteByte(entry.level2);
     ok &= file.WriteByte(entry.level1);
