@@ -38,11 +38,16 @@ int ClampLanguage(int language) {
     return (language >= 0 && language < kLanguageCount) ? language : 0;
 }
 
+// The five texts of a quoted-list line. A line break inside one would split the line and shift
+// every later value, so each becomes a blank.
 template <size_t Width>
 std::array<std::string, kLanguageCount> ToStrings(const CLanguageTexts<Width>& texts) {
     std::array<std::string, kLanguageCount> out;
     for (int k = 0; k < kLanguageCount; ++k) {
-        out[static_cast<size_t>(k)] = texts[static_cast<size_t>(k)].str();
+        std::string& text = out[static_cast<size_t>(k)];
+        text = texts[static_cast<size_t>(k)].str();
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     }
     return out;
 }
@@ -212,8 +217,8 @@ bool CClub::WriteText(CKLFile& file, int number) const {
     ok &= file.WriteByteList(colourPairA);
     ok &= file.WriteByteList(colourPairB);
     ok &= file.WriteQuotedList(ToStrings(cities));
-    ok &= file.WriteString(supporters);
-    ok &= file.WriteString(nickname);
+    ok &= WriteTextLine(file, supporters);
+    ok &= WriteTextLine(file, nickname);
     // Partner and rivals are clubs of this country: only their local numbers count.
     ok &= file.WriteInt(
         static_cast<int32_t>(TextReferenceOf(world, MakeClubId(country, LocalNumber(partner)))));
@@ -222,12 +227,12 @@ bool CClub::WriteText(CKLFile& file, int number) const {
             static_cast<int32_t>(TextReferenceOf(world, MakeClubId(country, LocalNumber(rival)))));
     }
     ok &= file.WriteShort(static_cast<int16_t>(yearFounded));
-    ok &= file.WriteString(address);
-    ok &= file.WriteString(phone);
-    ok &= file.WriteString(internet);
-    ok &= file.WriteString(fanSites);
-    ok &= file.WriteString(localNewspaper);
-    ok &= file.WriteString(mascot);
+    ok &= WriteTextLine(file, address);
+    ok &= WriteTextLine(file, phone);
+    ok &= WriteTextLine(file, internet);
+    ok &= WriteTextLine(file, fanSites);
+    ok &= WriteTextLine(file, localNewspaper);
+    ok &= WriteTextLine(file, mascot);
     ok &= file.WriteInt(initialCapital);
     ok &= file.WriteInt(halfCapital);
     ok &= file.WriteByte(listed);
@@ -250,12 +255,12 @@ bool CClub::WriteText(CKLFile& file, int number) const {
         ok &= file.WriteByte(facilities[static_cast<size_t>(facility)]);
     }
     ok &= file.WriteWord(teamFlags);
-    ok &= file.WriteString(badgePath);
+    ok &= WriteTextLine(file, badgePath);
     ok &= file.WriteByteLines(colourBytes);
 
     ok &= file.WriteBegin(kHistTag);
     for (int title : kStoredTitleOrder) {
-        ok &= file.WriteString(titles[static_cast<size_t>(title)]);
+        ok &= WriteTextLine(file, titles[static_cast<size_t>(title)]);
     }
     for (const CClubRecord& record : records) {
         ok &= WriteClubRecordText(file, record);
@@ -266,7 +271,7 @@ bool CClub::WriteText(CKLFile& file, int number) const {
     ok &= file.WriteInt(longitude);
     ok &= file.WriteByte(prestige[0]);
     ok &= file.WriteByte(prestige[1]);
-    ok &= file.WriteString(cityPhoto);
+    ok &= WriteTextLine(file, cityPhoto);
     ok &= file.WriteByteLines(transferRegions);
     ok &= file.WriteByte(locationCountry);
     ok &= file.WriteInt(static_cast<int32_t>(extraValue));

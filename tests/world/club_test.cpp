@@ -300,6 +300,28 @@ TEST_F(ClubText, AFullSquadDiscardsThePersonsThatDoNotFit) {
     EXPECT_EQ(Club(5).kit, source.kit);  // read on behind the discarded person
 }
 
+TEST_F(ClubText, TextsThatWouldBreakTheRecordAreWrittenSoItReadsBackWhole) {
+    CClub& club = Club(1);
+    club.SetName(2, "Two\r\nlines");
+    club.supporters = "%INDEXEND%CLUB1";
+    club.mascot = ";not a comment";
+    club.titles[kTitleCups] = "1950\n1960";
+    club.cityPhoto = "%photo";
+    club.kit.clubKitId = 31;
+    const std::string text = WrittenText([&](CKLFile& f) { return club.WriteText(f, 1); });
+
+    CClub& read = Club(5);
+    CKLFile in;
+    in.OpenReadBuffer(text);
+    ASSERT_TRUE(read.ReadText(in, 1));
+    EXPECT_EQ(read.names[2], "Two  lines");
+    EXPECT_EQ(read.supporters, " %INDEXEND%CLUB1");  // a blank in front
+    EXPECT_EQ(read.mascot, " ;not a comment");
+    EXPECT_EQ(read.titles[kTitleCups], "1950 1960");
+    EXPECT_EQ(read.cityPhoto, " %photo");
+    EXPECT_EQ(read.kit.clubKitId, 31u);
+}
+
 // --- the binary record ---
 
 class ClubBinary : public ClubWorld {

@@ -90,8 +90,7 @@ TEST_F(ClubFile, FilesThatAreDamagedOrOfAnotherKindLeaveTheClubUnchanged) {
         EClubFileResult result;
     };
     const Case cases[] = {
-        {"no end marker", good.substr(0, good.rfind("%INDEXEND%CLUB0")),
-         EClubFileResult::kDamaged},
+        {"no end marker", good.substr(0, good.rfind("%INDEXEND%CLUB0")), EClubFileResult::kDamaged},
         {"cut inside a person", good.substr(0, good.find("%INDEXEND%PLAYER")),
          EClubFileResult::kDamaged},
         {"a club of a country file", Lines({"%INDEX%CLUB7", "%INDEXEND%CLUB7"}),
