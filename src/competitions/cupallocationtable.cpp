@@ -44,48 +44,40 @@ CupAllocation ReadAllocation(CKLFile& stream) {
 }  // namespace
 
 const CupAllocation* CupAllocationTable::Find(uint32_t number) const {
-    if (number == 0 || number >= slots_.size() || !slots_[number]) {
-        return nullptr;
-    }
-    return &*slots_[number];
+    const auto it = slots_.find(number);
+    return it != slots_.end() ? &it->second : nullptr;
 }
 
 CupAllocation* CupAllocationTable::Find(uint32_t number) {
-    if (number == 0 || number >= slots_.size() || !slots_[number]) {
-        return nullptr;
-    }
-    return &*slots_[number];
+    const auto it = slots_.find(number);
+    return it != slots_.end() ? &it->second : nullptr;
 }
 
 bool CupAllocationTable::Set(uint32_t number, CupAllocation allocation) {
     if (number == 0 || number >= kMaxSlots) {
         return false;
     }
-    if (slots_.size() <= number) {
-        slots_.resize(number + 1);
-    }
+    slotCount_ = std::max(slotCount_, number + 1);
     slots_[number] = std::move(allocation);
     return true;
 }
 
 void CupAllocationTable::Remove(uint32_t number) {
-    if (number < slots_.size()) {
-        slots_[number].reset();
-    }
+    slots_.erase(number);
 }
 
 std::vector<uint32_t> CupAllocationTable::OfClass(uint16_t cupClass) const {
     std::vector<uint32_t> numbers;
-    for (uint32_t i = 1; i < slots_.size(); ++i) {
-        if (slots_[i] && slots_[i]->cupClass == cupClass) {
-            numbers.push_back(i);
+    for (const auto& [number, allocation] : slots_) {
+        if (allocation.cupClass == cupClass) {
+            numbers.push_back(number);
         }
     }
     return numbers;
 }
 
 bool CupAllocationTable::Load(const std::filesystem::path& scriptFolder) {
-    slots_.clear();
+    Clear();
     CKLFile stream;
     if (!stream.OpenRead(scriptFolder / kCupAllocFileName)) {
         return false;
@@ -96,11 +88,11 @@ bool CupAllocationTable::Load(const std::filesystem::path& scriptFolder) {
 }
 
 void CupAllocationTable::Read(CKLFile& stream) {
-    slots_.clear();
+    Clear();
     int32_t count = 0;
     stream.ReadInt(count);
     count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(kMaxSlots));
-    slots_.resize(static_cast<size_t>(count));
+    slotCount_ = static_cast<uint32_t>(count);
     for (int32_t i = 1; i < count; ++i) {
         if (stream.AtEnd()) {
             break;  // no record can follow
@@ -109,19 +101,15 @@ void CupAllocationTable::Read(CKLFile& stream) {
         if (!stream.SeekBegin(tag)) {
             continue;
         }
-        slots_[static_cast<size_t>(i)] = ReadAllocation(stream);
+        slots_[static_cast<uint32_t>(i)] = ReadAllocation(stream);
         stream.SeekEnd(tag);
     }
 }
 
 bool CupAllocationTable::Write(CKLFile& stream) const {
     bool ok = stream.WriteString("; Cup formats: the number of slots, then one record per format");
-    ok = stream.WriteInt(static_cast<int32_t>(slots_.size())) && ok;
-    for (uint32_t i = 1; i < slots_.size(); ++i) {
-        if (!slots_[i]) {
-            continue;
-        }
-        const CupAllocation& allocation = *slots_[i];
+    ok = stream.WriteInt(static_cast<int32_t>(slotCount_)) && ok;
+    for (const auto& [i, allocation] : slots_) {
         const std::string tag = Tag(i);
         ok = stream.WriteBegin(tag) && ok;
         ok = stream.WriteString(CupClassKeywords().Name(allocation.cupClass)) && ok;
@@ -147,12 +135,8 @@ bool CupAllocationTable::Save(const std::filesystem::path& scriptFolder) const {
 }
 
 void CupAllocationTable::WriteBinary(CMemStream& stream) const {
-    stream.PutDword(static_cast<uint32_t>(slots_.size()));
-    for (uint32_t i = 1; i < slots_.size(); ++i) {
-        if (!slots_[i]) {
-            continue;
-        }
-        const CupAllocation& allocation = *slots_[i];
+    stream.PutDword(slotCount_);
+    for (const auto& [i, allocation] : slots_) {
         stream.PutDword(i);
         std::vector<uint8_t> specs;
         specs.reserve(allocation.rounds.size() * 20);

@@ -21,7 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "competitions/cupallocation.h"
@@ -38,7 +38,7 @@ public:
     static constexpr uint32_t kMaxSlots = 65536;
 
     // The number of slots N (allocations 1 … N - 1 may exist); 0 for an empty table.
-    uint32_t SlotCount() const { return static_cast<uint32_t>(slots_.size()); }
+    uint32_t SlotCount() const { return slotCount_; }
     // The allocation with that number; nullptr for 0, an empty slot or a number beyond N.
     const CupAllocation* Find(uint32_t number) const;
     CupAllocation* Find(uint32_t number);
@@ -49,7 +49,10 @@ public:
     void Remove(uint32_t number);
     // The numbers of the allocations of one class, ascending (the cup page's choices).
     std::vector<uint32_t> OfClass(uint16_t cupClass) const;
-    void Clear() { slots_.clear(); }
+    void Clear() {
+        slots_.clear();
+        slotCount_ = 0;
+    }
 
     // Reads CupAlloc.txt from `scriptFolder` (the name looked up case-insensitively). A missing
     // file leaves the table empty and gives false. The table is replaced by what was read.
@@ -67,7 +70,8 @@ public:
     bool operator==(const CupAllocationTable&) const = default;
 
 private:
-    std::vector<std::optional<CupAllocation>> slots_;
+    uint32_t slotCount_ = 0;
+    std::map<uint32_t, CupAllocation> slots_;  // the filled slots
 };
 
 // The file name of the allocations in the script folder.
