@@ -1,23 +1,24 @@
 #pragma once
-// The keyword vocabulary of the competition text forms: competition kinds, leg rules,
-// relegation rules, round kinds, pool draw rules, cup classes, cup names and the operations
-// of the qualification scripts. Every table is matched and written by the same rules, so a
-// value read from any competition file is written back under the same rules.
+// Keyword tables: the vocabulary shared by every competition text form (node records,
+// league-system scripts, cup allocations).
 //
-// Matching: leading blanks are skipped and a keyword matches when the text begins with it; of
-// the matching keywords the longest is taken (so "ROUND_QUALI3" is not read as "ROUND_QUALI").
-// Value to name: the first entry with that value.
+// A table is an ordered list of entries (name, is-flag, value). It is used either as an
+// enumeration (one keyword names one value, possibly with flag entries added as bits) or as a
+// flag set (a line lists several keywords separated by ","; the values are OR-ed).
+//
+// Matching, for every table: leading blanks of the text are skipped; a keyword matches when
+// the text begins with it; of the matching keywords the longest one is taken (so
+// "ROUND_QUALI2" is not taken for "ROUND_QUALI"). No match gives 0.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kadrex {
 
-// One entry of a keyword table. A flag entry is a bit that may be added to an enumerated
-// value (relegation rules, pool draw rules).
-struct SKeyword {
+struct KeywordEntry {
     std::string_view name;
     bool isFlag = false;
     uint32_t value = 0;
@@ -25,120 +26,58 @@ struct SKeyword {
 
 class KeywordTable {
 public:
-    constexpr explicit KeywordTable(std::span<const SKeyword> entries) : entries_(entries) {}
+    constexpr explicit KeywordTable(std::span<const KeywordEntry> entries) : entries_(entries) {}
 
-    std::span<const SKeyword> Entries() const { return entries_; }
+    std::span<const KeywordEntry> Entries() const { return entries_; }
 
-    // The entry whose name is the longest prefix of `text` (leading blanks skipped); nullptr
-    // when no keyword matches. Of two entries with the same name the first is taken.
-    const SKeyword* Match(std::string_view text) const;
-    // The value of Match, or `none` when nothing matches.
-    uint32_t Value(std::string_view text, uint32_t none = 0) const;
-    // The name of the first entry holding `value`; empty when no entry does.
+    // The entry the text begins with (longest match, leading blanks skipped), or none.
+    const KeywordEntry* Match(std::string_view text) const;
+    // The value of Match, 0 when nothing matches.
+    uint32_t Value(std::string_view text) const;
+    // The name of the first entry with that value; empty when no entry has it.
     std::string_view Name(uint32_t value) const;
 
-    // A flag set: the items of `line` separated by ',' are matched one by one and their values
-    // OR-ed; an item that matches nothing adds nothing.
-    uint32_t ReadSet(std::string_view line) const;
-    // An enumerated value with flag entries: the name of the value without its flag bits
-    // (first non-flag entry with that value, empty when none), then "," and the name of every
-    // flag entry whose bits are all set, in table order ("REL_RULE_2,REL_RULE_TAKE_POINTS").
-    std::string WriteWithFlags(uint32_t value) const;
-    // A bit set (leg rules): for every set bit from bit 0 upwards the name of the first entry
-    // whose value is exactly that bit, joined by ", ". Bits no entry names are not written. A
-    // set that gives no name is written "0" (which reads back as the empty set).
-    std::string WriteSet(uint32_t value) const;
+    // A line of keywords separated by ","; the values of the items are OR-ed (an item that
+    // matches nothing adds 0).
+    uint32_t ReadFlagSet(std::string_view line) const;
+    // For a set of single bits (the BEG_ leg rules): for every set bit from bit 0 upwards the
+    // name of the first entry with exactly that value, joined by ", "; an empty set is "0".
+    // Bits no entry names are left out.
+    std::string WriteBitSet(uint32_t value) const;
+    // For an enumeration with flag entries (relegation rules, pool sorting): the name of the
+    // value without the flag bits, then "," and the name of every flag entry whose bit is set,
+    // in table order.
+    std::string WriteEnumWithFlags(uint32_t value) const;
 
 private:
-    std::span<const SKeyword> entries_;
+    std::span<const KeywordEntry> entries_;
 };
 
-// --- The tables.
-
-// Competition kinds ("LEAGUE" 1, "FA_CUP" 3, …), the middle part of a competition id.
+// Competition kinds: "ROOT" 0 ... "POOL" 24 (value 2 and 26 have no keyword).
 const KeywordTable& CompetitionKindKeywords();
-// BEG_ leg rules of rounds and cup rounds (a bit set).
+// BEG_ leg rules of rounds and cup rounds (flag set, 32-bit).
 const KeywordTable& LegRuleKeywords();
-// REL_RULE_ relegation rules of leagues (an enumeration 0–5 with two flags).
+// REL_RULE_ relegation rules of a league (enumeration 0..5 with the flags 0x20 and 0x80).
 const KeywordTable& RelegationRuleKeywords();
-// ROUND_ round kinds (an enumeration 1–15).
+// ROUND_ round kinds (enumeration 1..15).
 const KeywordTable& RoundKindKeywords();
-// POOL_SORT_ draw rules of pools (an enumeration with the POOL_RESERVE_TEAMS flag).
+// POOL_SORT_ draw rules of a pool (enumeration 1..12 with the flag 0x8000).
 const KeywordTable& PoolSortKeywords();
-// Cup classes, the first line of a cup allocation ("FA" 0 … "MISC" 4).
-const KeywordTable& CupClassKeywords();
-// Cup names given by keyword; the value is the number of the string holding the name (0 for
-// keywords without a name).
-const KeywordTable& CupNameKeywords();
-// Operations of the qualification scripts; the value is the operation number.
-const KeywordTable& ScriptOpKeywords();
 
-// --- Named values.
-
-// Leg-rule bits.
-enum ELegRule : uint32_t {
-    kBeg1stLeg = 0x1,
-    kBeg2ndLeg = 0x2,
-    kBegWithReplay = 0x4,
-    kBegWithExtraTime = 0x8,
-    kBegWithGoldenGoal = 0x10,
-    kBegWithPenalty = 0x20,
-    kBegEnd = 0x40,
-    kBeg1stPlayed = 0x100,
-    kBeg2ndPlayed = 0x200,
-    kBegExtraTime = 0x1000,
-    kBegGoldenGoal = 0x2000,
-    kBegPenalty = 0x4000,
-    kBegFinished = 0x8000,
-    kBegWithSilverGoal = 0x4000000,
-    kBegWithoutAwayGoal = 0x8000000,
-    kBegNoShuffle = 0x10000000,
-    kBegNoPremierleagueTeams = 0x20000000,
-};
-
-// A round with either bit plays two matchdays (two legs, or a replay).
-constexpr bool IsTwoMatchdayRound(uint32_t legRules) {
-    return (legRules & (kBeg2ndLeg | kBegWithReplay)) != 0;
+// Bits of the BEG_ leg rules that make a round count two matchdays (two legs, replay).
+inline constexpr uint32_t kLegTwoLegs = 0x2;
+inline constexpr uint32_t kLegReplay = 0x4;
+// Matchdays a round with these leg rules plays: 2 with two legs or a replay, else 1.
+constexpr int MatchdaysOfLegRules(uint32_t legRules) {
+    return (legRules & (kLegTwoLegs | kLegReplay)) != 0 ? 2 : 1;
 }
 
-// Relegation-rule flags (the low bits are the number of teams relegated).
-enum ERelegationRuleFlag : uint32_t {
-    kRelRuleIndoor = 0x20,
-    kRelRuleTakePoints = 0x80,
-};
+// Round kinds used by the model.
+inline constexpr int kRoundGroup1 = 10;
+inline constexpr int kRoundFinal = 15;
 
-// Round kinds.
-enum ERoundKind : uint32_t {
-    kRoundNone = 0,
-    kRoundQuali = 1,
-    kRoundQuali2 = 2,
-    kRoundQuali3 = 3,
-    kRoundPreround1 = 4,
-    kRound1 = 5,
-    kRound2 = 6,
-    kRound3 = 7,
-    kRound4 = 8,
-    kRound5 = 9,
-    kRoundGroup1 = 10,
-    kRoundGroup2 = 11,
-    kRoundLast16 = 12,
-    kRoundQuarterfinal = 13,
-    kRoundSemifinal = 14,
-    kRoundFinal = 15,
-};
-
-// Pool draw-rule flag.
-enum EPoolSortFlag : uint32_t {
-    kPoolReserveTeams = 0x8000,
-};
-
-// Cup classes.
-enum ECupClass : uint32_t {
-    kCupClassFa = 0,
-    kCupClassLeague = 1,
-    kCupClassSupercup = 2,
-    kCupClassRelegation = 3,
-    kCupClassMisc = 4,
-};
+// The label of a cup matchday by the kind of its round: 0..4 "Qualifications", 5 "1er tour"
+// ... 15 "Finale"; empty outside 0..15.
+std::string_view CupRoundLabel(int roundKind);
 
 }  // namespace kadrex
