@@ -72,7 +72,7 @@ std::string CupRoundSpec::ToText() const {
     }
     text += RoundKindKeywords().Name(roundKind);
     text += ", ";
-    text += LegRuleKeywords().WriteSet(legRules);
+    text += LegRuleKeywords().WriteBitSet(legRules);
     text += " }";
     return text;
 }
@@ -80,7 +80,7 @@ std::string CupRoundSpec::ToText() const {
 int CupAllocation::MatchdayCount() const {
     int count = 0;
     for (const CupRoundSpec& round : rounds) {
-        count += IsTwoMatchdayRound(round.legRules) ? 2 : 1;
+        count += MatchdaysOfLegRules(round.legRules);
     }
     return count;
 }
@@ -95,7 +95,7 @@ void CupAllocation::SetNameLine(std::string line) {
 
 std::string CupAllocation::NameOfLine(std::string_view line) {
     if (line.size() > 1) {
-        const SKeyword* keyword = CupNameKeywords().Match(line.substr(1));
+        const KeywordEntry* keyword = CupNameKeywords().Match(line.substr(1));
         if (keyword != nullptr && keyword->value != 0) {
             return StrCp1252(static_cast<int>(keyword->value));
         }

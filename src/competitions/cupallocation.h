@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "competitions/keywordtable.h"
 #include "competitions/scriptentry.h"
+#include "competitions/scriptkeywords.h"
 
 namespace kadrex {
 

@@ -1,5 +1,7 @@
 #include "competitions/keywordtable.h"
 
+#include <iterator>
+
 namespace kadrex {
 
 namespace {
@@ -16,7 +18,7 @@ std::string_view SkipBlanks(std::string_view text) {
     return text.substr(i);
 }
 
-constexpr SKeyword kKinds[] = {
+constexpr KeywordEntry kKinds[] = {
     {"ROOT", false, 0},
     {"LEAGUE", false, 1},
     {"FA_CUP", false, 3},
@@ -45,7 +47,7 @@ constexpr SKeyword kKinds[] = {
 
 // The two-leg names come first so that writing picks them; the "WITH_1/2_LEG" spellings read
 // as the same bits.
-constexpr SKeyword kLegRules[] = {
+constexpr KeywordEntry kLegRules[] = {
     {"BEG_1ST_LEG", true, 0x1},
     {"BEG_2ND_LEG", true, 0x2},
     {"BEG_WITH_1_LEG", true, 0x1},
@@ -67,14 +69,14 @@ constexpr SKeyword kLegRules[] = {
     {"BEG_NO_PREMIERLEAGUE_TEAMS", true, 0x20000000},
 };
 
-constexpr SKeyword kRelegationRules[] = {
+constexpr KeywordEntry kRelegationRules[] = {
     {"REL_RULE_0", false, 0},        {"REL_RULE_1", false, 1},
     {"REL_RULE_2", false, 2},        {"REL_RULE_3", false, 3},
     {"REL_RULE_4", false, 4},        {"REL_RULE_5", false, 5},
     {"REL_RULE_INDOOR", true, 0x20}, {"REL_RULE_TAKE_POINTS", true, 0x80},
 };
 
-constexpr SKeyword kRoundKinds[] = {
+constexpr KeywordEntry kRoundKinds[] = {
     {"ROUND_QUALI", false, 1},
     {"ROUND_QUALI2", false, 2},
     {"ROUND_QUALI3", false, 3},
@@ -92,7 +94,7 @@ constexpr SKeyword kRoundKinds[] = {
     {"ROUND_FINAL", false, 15},
 };
 
-constexpr SKeyword kPoolSort[] = {
+constexpr KeywordEntry kPoolSort[] = {
     {"POOL_SORT_INDOOR", false, 1},          {"POOL_SORT_NAT_UEFA5", false, 2},
     {"POOL_SORT_MAP_NORTH_SOUTH", false, 3}, {"POOL_SORT_MAP_WEST_EAST", false, 4},
     {"POOL_SORT_MAP_LEAGUE", false, 5},      {"POOL_SORT_NATIONALITY", false, 6},
@@ -102,75 +104,12 @@ constexpr SKeyword kPoolSort[] = {
     {"POOL_RESERVE_TEAMS", true, 0x8000},
 };
 
-constexpr SKeyword kCupClasses[] = {
-    {"FA", false, 0},         {"LEAGUE", false, 1}, {"SUPERCUP", false, 2},
-    {"RELEGATION", false, 3}, {"MISC", false, 4},   {"CC_FA", false, 4},
-};
-
-constexpr SKeyword kCupNames[] = {
-    {"ID_FACUP_GERMANY", false, 335},
-    {"ID_FACUP_ENGLAND", false, 336},
-    {"ID_FACUP_FRANCE", false, 337},
-    {"ID_FACUP_SPAIN", false, 820},
-    {"ID_FACUP_ITALY", false, 648},
-    {"ID_LEAGUECUP_GERMANY", false, 415},
-    {"ID_LEAGUECUP_ENGLAND", false, 416},
-    {"ID_LEAGUE_FRANCE", false, 418},
-    {"ID_LEAGUECUP_SCOTLAND", false, 125},
-    {"ID_REL_ENGLAND1", false, 107},
-    {"ID_REL_ENGLAND2", false, 334},
-    {"ID_REL_ENGLAND3", false, 845},
-    {"ID_LEAGUECUP_DIV2_3", false, 926},
-    {"ID_LEAGUECUP_CONFERENCE", false, 927},
-    {"ID_SUPERCUP1", false, 412},
-    {"ID_SUPERCUP2", false, 413},
-    {"ID_FRIENDLY", false, 0},
-    {"ID_TOURNAMENT", false, 0},
-    {"ID_REL_SWITZERLAND", false, 800},
-    {"ID_FA_SMALL", false, 0},
-    {"ID_FA_CUP_SCOTLAND", false, 448},
-};
-
-constexpr SKeyword kScriptOps[] = {
-    {"END_OF_ENTRY", false, 0},
-    {"BUILD_COUNTER", false, 1},
-    {"BUILD_UEFA5", false, 2},
-    {"GET_CHAMP", false, 3},
-    {"GET_UEFA5_TAB", false, 4},
-    {"GET_UEFA5_SURE_TAB", false, 5},
-    {"GET_UEFA5_SURE_UIC", false, 6},
-    {"GET_TAB_X_TO_Y", false, 7},
-    {"GET_TAB_SURE_X_TO_Y_Z", false, 8},
-    {"GET_TAB_LEVEL_X_TO_Y", false, 9},
-    {"GET_TAB_SPARE", false, 10},
-    {"GET_TAB_LEVEL_START_X_TO_Y", false, 11},
-    {"GET_UEFA5_CHAMP_OR_FINALIST", false, 12},
-    {"GET_WINNER", false, 13},
-    {"GET_LOSER", false, 14},
-    {"GET_POOL", false, 15},
-    {"GET_NAT_UEFA5_WITH_HOST", false, 16},
-    {"GET_NAT_UEFA5_WITHOUT_HOST", false, 17},
-    {"GET_NAT_SOUTH_AMERICA", false, 18},
-    {"GET_NAT_AMERICA", false, 19},
-    {"GET_NAT_AFRICA", false, 20},
-    {"GET_NAT_ASIA", false, 21},
-    {"GET_NAT_OCEANIA", false, 22},
-    {"GET_HOST", false, 23},
-    {"GET_INTERNATIONAL_TAB_LEVEL_X_TO_Y", false, 24},
-    {"GET_INTERNATIONAL_SPARE", false, 25},
-    {"GET_TAB_LEVEL_INDOOR", false, 26},
-    {"GET_RELEGATED_TEAMS", false, 27},
-    {"GET_INTERNATIONAL_TEAMS", false, 28},
-    {"GET_CC_FA_WINNER", false, 29},
-    {"GET_CC_SPARE", false, 30},
-};
-
 }  // namespace
 
-const SKeyword* KeywordTable::Match(std::string_view text) const {
+const KeywordEntry* KeywordTable::Match(std::string_view text) const {
     text = SkipBlanks(text);
-    const SKeyword* best = nullptr;
-    for (const SKeyword& entry : entries_) {
+    const KeywordEntry* best = nullptr;
+    for (const KeywordEntry& entry : entries_) {
         if (!entry.name.empty() && text.starts_with(entry.name) &&
             (best == nullptr || entry.name.size() > best->name.size())) {
             best = &entry;
@@ -179,13 +118,13 @@ const SKeyword* KeywordTable::Match(std::string_view text) const {
     return best;
 }
 
-uint32_t KeywordTable::Value(std::string_view text, uint32_t none) const {
-    const SKeyword* entry = Match(text);
-    return entry != nullptr ? entry->value : none;
+uint32_t KeywordTable::Value(std::string_view text) const {
+    const KeywordEntry* entry = Match(text);
+    return entry != nullptr ? entry->value : 0;
 }
 
 std::string_view KeywordTable::Name(uint32_t value) const {
-    for (const SKeyword& entry : entries_) {
+    for (const KeywordEntry& entry : entries_) {
         if (entry.value == value) {
             return entry.name;
         }
@@ -193,7 +132,7 @@ std::string_view KeywordTable::Name(uint32_t value) const {
     return {};
 }
 
-uint32_t KeywordTable::ReadSet(std::string_view line) const {
+uint32_t KeywordTable::ReadFlagSet(std::string_view line) const {
     uint32_t set = 0;
     for (;;) {
         const size_t comma = line.find(',');
@@ -205,21 +144,21 @@ uint32_t KeywordTable::ReadSet(std::string_view line) const {
     }
 }
 
-std::string KeywordTable::WriteWithFlags(uint32_t value) const {
+std::string KeywordTable::WriteEnumWithFlags(uint32_t value) const {
     uint32_t flagMask = 0;
-    for (const SKeyword& entry : entries_) {
+    for (const KeywordEntry& entry : entries_) {
         if (entry.isFlag) {
             flagMask |= entry.value;
         }
     }
     std::string text;
-    for (const SKeyword& entry : entries_) {
+    for (const KeywordEntry& entry : entries_) {
         if (!entry.isFlag && entry.value == (value & ~flagMask)) {
             text = entry.name;
             break;
         }
     }
-    for (const SKeyword& entry : entries_) {
+    for (const KeywordEntry& entry : entries_) {
         if (entry.isFlag && entry.value != 0 && (value & entry.value) == entry.value) {
             text += ',';
             text += entry.name;
@@ -228,7 +167,7 @@ std::string KeywordTable::WriteWithFlags(uint32_t value) const {
     return text;
 }
 
-std::string KeywordTable::WriteSet(uint32_t value) const {
+std::string KeywordTable::WriteBitSet(uint32_t value) const {
     std::string text;
     for (int bit = 0; bit < 32; ++bit) {
         const uint32_t mask = uint32_t{1} << bit;
@@ -245,6 +184,18 @@ std::string KeywordTable::WriteSet(uint32_t value) const {
         text += name;
     }
     return text.empty() ? std::string("0") : text;
+}
+
+std::string_view CupRoundLabel(int roundKind) {
+    static constexpr std::string_view kLabels[] = {
+        "Qualifications", "Qualifications", "Qualifications", "Qualifications",
+        "Qualifications", "1er tour",       "2e tour",        "3e tour",
+        "4e tour",        "5e tour",        "Groupe A",       "Groupe B",
+        "1/8 finale",     "1/4 finale",     "1/2 finale",     "Finale"};
+    if (roundKind < 0 || roundKind >= static_cast<int>(std::size(kLabels))) {
+        return {};
+    }
+    return kLabels[roundKind];
 }
 
 const KeywordTable& CompetitionKindKeywords() {
@@ -269,21 +220,6 @@ const KeywordTable& RoundKindKeywords() {
 
 const KeywordTable& PoolSortKeywords() {
     static constexpr KeywordTable table(kPoolSort);
-    return table;
-}
-
-const KeywordTable& CupClassKeywords() {
-    static constexpr KeywordTable table(kCupClasses);
-    return table;
-}
-
-const KeywordTable& CupNameKeywords() {
-    static constexpr KeywordTable table(kCupNames);
-    return table;
-}
-
-const KeywordTable& ScriptOpKeywords() {
-    static constexpr KeywordTable table(kScriptOps);
     return table;
 }
 

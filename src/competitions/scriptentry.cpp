@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "competitions/keywordtable.h"
+#include "competitions/scriptkeywords.h"
 #include "persistence/endian.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
@@ -101,7 +101,7 @@ bool ScriptEntry::ReadText(CKLFile& stream, int owner, ScriptEntry& entry) {
         return false;
     }
     ScriptEntry e = entry;
-    const SKeyword* keyword = ScriptOpKeywords().Match(line);
+    const KeywordEntry* keyword = ScriptOpKeywords().Match(line);
     std::string_view rest = line;
     if (keyword != nullptr) {
         e.op = keyword->value;

@@ -75,9 +75,9 @@ TEST(CupAllocationTable, ReadsRecordsRoundsNamesAndScripts) {
     EXPECT_EQ(cup->rounds[0].byte1, 2);
     EXPECT_EQ(cup->rounds[0].numbers, (std::array<uint16_t, 4>{32, 16, 0, 0}));
     EXPECT_EQ(cup->rounds[0].legRules, 0x29u);
-    EXPECT_EQ(cup->rounds[0].roundKind, kRound1);
-    EXPECT_EQ(cup->rounds[0].roundKind2, kRound1);
-    EXPECT_EQ(cup->rounds[1].legRules, uint32_t{kBeg2ndLeg});
+    EXPECT_EQ(cup->rounds[0].roundKind, 5);
+    EXPECT_EQ(cup->rounds[0].roundKind2, 5);
+    EXPECT_EQ(cup->rounds[1].legRules, 0x2u);
     EXPECT_EQ(cup->MatchdayCount(), 3);
     ASSERT_EQ(cup->script.size(), 3u);
     EXPECT_EQ(cup->script[0].W(), 0xFFFE);
@@ -150,8 +150,8 @@ TEST(CupAllocationTable, MalformedRecordsKeepWhatCouldBeRead) {
     ASSERT_NE(cup, nullptr);
     EXPECT_EQ(cup->cupClass, 0);
     ASSERT_EQ(cup->RoundCount(), 1);
-    EXPECT_EQ(cup->rounds[0].roundKind, kRound2);
-    EXPECT_EQ(cup->rounds[0].legRules, uint32_t{kBeg2ndLeg});
+    EXPECT_EQ(cup->rounds[0].roundKind, 6);
+    EXPECT_EQ(cup->rounds[0].legRules, 0x2u);
     EXPECT_EQ(cup->script.size(), 1u);
     ASSERT_NE(table.Find(2), nullptr);
     EXPECT_TRUE(table.Find(2)->rounds.empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "competitions/scriptkeywords.h"
+
 namespace kadrex {
 namespace {
 
@@ -47,7 +49,6 @@ TEST(KeywordTable, MatchesTheLongestKeywordTheTextBeginsWith) {
     for (const ReadCase& c : cases) {
         EXPECT_EQ(c.table.Value(c.text), c.value) << c.text;
     }
-    EXPECT_EQ(RoundKindKeywords().Value("nothing", 99), 99u);
     EXPECT_EQ(RoundKindKeywords().Match("nothing"), nullptr);
 }
 
@@ -91,11 +92,11 @@ TEST(KeywordTable, ReadsAndWritesValuesWithFlagsAndLegRuleSets) {
         {PoolSortKeywords(), true, ",POOL_RESERVE_TEAMS", 0x8000, ",POOL_RESERVE_TEAMS"},
     };
     for (const SetCase& c : cases) {
-        EXPECT_EQ(c.table.ReadSet(c.line), c.value) << c.line;
+        EXPECT_EQ(c.table.ReadFlagSet(c.line), c.value) << c.line;
         const std::string written =
-            c.withFlags ? c.table.WriteWithFlags(c.value) : c.table.WriteSet(c.value);
+            c.withFlags ? c.table.WriteEnumWithFlags(c.value) : c.table.WriteBitSet(c.value);
         EXPECT_EQ(written, c.written) << c.line;
-        EXPECT_EQ(c.table.ReadSet(written), c.value) << written;
+        EXPECT_EQ(c.table.ReadFlagSet(written), c.value) << written;
     }
 }
 
