@@ -1,8 +1,22 @@
 #include "competitions/keywordtable.h"
 
+#include <iterator>
+
 namespace kadrex {
 
 namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return text.substr(i);
+}
 
 constexpr KeywordEntry kKinds[] = {
     {"ROOT", false, 0},
@@ -31,8 +45,8 @@ constexpr KeywordEntry kKinds[] = {
     {"POOL", false, 24},
 };
 
-// The "WITH_1_LEG" and "WITH_2_LEG" spellings read as the same bits as "1ST_LEG" and
-// "2ND_LEG", which come first and so are the names written.
+// The two-leg names come first so that writing picks them; the "WITH_1/2_LEG" spellings read
+// as the same bits.
 constexpr KeywordEntry kLegRules[] = {
     {"BEG_1ST_LEG", true, 0x1},
     {"BEG_2ND_LEG", true, 0x2},
@@ -90,31 +104,14 @@ constexpr KeywordEntry kPoolSort[] = {
     {"POOL_RESERVE_TEAMS", true, 0x8000},
 };
 
-constexpr std::string_view kCupRoundLabels[] = {
-    "Qualifications", "Qualifications", "Qualifications", "Qualifications",
-    "Qualifications", "1er tour",       "2e tour",        "3e tour",
-    "4e tour",        "5e tour",        "Groupe A",       "Groupe B",
-    "1/8 finale",     "1/4 finale",     "1/2 finale",     "Finale",
-};
-
-constexpr KeywordTable kKindTable{kKinds};
-constexpr KeywordTable kLegRuleTable{kLegRules};
-constexpr KeywordTable kRelegationRuleTable{kRelegationRules};
-constexpr KeywordTable kRoundKindTable{kRoundKinds};
-constexpr KeywordTable kPoolSortTable{kPoolSort};
-
 }  // namespace
 
 const KeywordEntry* KeywordTable::Match(std::string_view text) const {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
+    text = SkipBlanks(text);
     const KeywordEntry* best = nullptr;
     for (const KeywordEntry& entry : entries_) {
-        if (entry.name.empty() || !text.starts_with(entry.name)) {
-            continue;
-        }
-        if (best == nullptr || entry.name.size() > best->name.size()) {
+        if (!entry.name.empty() && text.starts_with(entry.name) &&
+            (best == nullptr || entry.name.size() > best->name.size())) {
             best = &entry;
         }
     }
@@ -136,19 +133,42 @@ std::string_view KeywordTable::Name(uint32_t value) const {
 }
 
 uint32_t KeywordTable::ReadFlagSet(std::string_view line) const {
-    uint32_t value = 0;
-    while (true) {
+    uint32_t set = 0;
+    for (;;) {
         const size_t comma = line.find(',');
-        value |= Value(line.substr(0, comma));
+        set |= Value(line.substr(0, comma));
         if (comma == std::string_view::npos) {
-            return value;
+            return set;
         }
         line.remove_prefix(comma + 1);
     }
 }
 
+std::string KeywordTable::WriteEnumWithFlags(uint32_t value) const {
+    uint32_t flagMask = 0;
+    for (const KeywordEntry& entry : entries_) {
+        if (entry.isFlag) {
+            flagMask |= entry.value;
+        }
+    }
+    std::string text;
+    for (const KeywordEntry& entry : entries_) {
+        if (!entry.isFlag && entry.value == (value & ~flagMask)) {
+            text = entry.name;
+            break;
+        }
+    }
+    for (const KeywordEntry& entry : entries_) {
+        if (entry.isFlag && entry.value != 0 && (value & entry.value) == entry.value) {
+            text += ',';
+            text += entry.name;
+        }
+    }
+    return text;
+}
+
 std::string KeywordTable::WriteBitSet(uint32_t value) const {
-    std::string out;
+    std::string text;
     for (int bit = 0; bit < 32; ++bit) {
         const uint32_t mask = uint32_t{1} << bit;
         if ((value & mask) == 0) {
@@ -158,59 +178,49 @@ std::string KeywordTable::WriteBitSet(uint32_t value) const {
         if (name.empty()) {
             continue;
         }
-        if (!out.empty()) {
-            out += ", ";
+        if (!text.empty()) {
+            text += ", ";
         }
-        out += name;
+        text += name;
     }
-    return out.empty() ? std::string("0") : out;
-}
-
-std::string KeywordTable::WriteEnumWithFlags(uint32_t value) const {
-    uint32_t flagBits = 0;
-    for (const KeywordEntry& entry : entries_) {
-        if (entry.isFlag) {
-            flagBits |= entry.value;
-        }
-    }
-    const uint32_t base = value & ~flagBits;
-    std::string out;
-    for (const KeywordEntry& entry : entries_) {
-        if (!entry.isFlag && entry.value == base) {
-            out = entry.name;
-            break;
-        }
-    }
-    for (const KeywordEntry& entry : entries_) {
-        if (entry.isFlag && (value & entry.value) != 0) {
-            out += ',';
-            out += entry.name;
-        }
-    }
-    return out;
-}
-
-const KeywordTable& CompetitionKindKeywords() {
-    return kKindTable;
-}
-const KeywordTable& LegRuleKeywords() {
-    return kLegRuleTable;
-}
-const KeywordTable& RelegationRuleKeywords() {
-    return kRelegationRuleTable;
-}
-const KeywordTable& RoundKindKeywords() {
-    return kRoundKindTable;
-}
-const KeywordTable& PoolSortKeywords() {
-    return kPoolSortTable;
+    return text.empty() ? std::string("0") : text;
 }
 
 std::string_view CupRoundLabel(int roundKind) {
-    if (roundKind < 0 || roundKind >= static_cast<int>(std::size(kCupRoundLabels))) {
+    static constexpr std::string_view kLabels[] = {
+        "Qualifications", "Qualifications", "Qualifications", "Qualifications",
+        "Qualifications", "1er tour",       "2e tour",        "3e tour",
+        "4e tour",        "5e tour",        "Groupe A",       "Groupe B",
+        "1/8 finale",     "1/4 finale",     "1/2 finale",     "Finale"};
+    if (roundKind < 0 || roundKind >= static_cast<int>(std::size(kLabels))) {
         return {};
     }
-    return kCupRoundLabels[roundKind];
+    return kLabels[roundKind];
+}
+
+const KeywordTable& CompetitionKindKeywords() {
+    static constexpr KeywordTable table(kKinds);
+    return table;
+}
+
+const KeywordTable& LegRuleKeywords() {
+    static constexpr KeywordTable table(kLegRules);
+    return table;
+}
+
+const KeywordTable& RelegationRuleKeywords() {
+    static constexpr KeywordTable table(kRelegationRules);
+    return table;
+}
+
+const KeywordTable& RoundKindKeywords() {
+    static constexpr KeywordTable table(kRoundKinds);
+    return table;
+}
+
+const KeywordTable& PoolSortKeywords() {
+    static constexpr KeywordTable table(kPoolSort);
+    return table;
 }
 
 }  // namespace kadrex

@@ -7,18 +7,12 @@
 
 #include <cstdint>
 
+#include "competitions/scriptentry.h"
+
 namespace kadrex {
 
 class CKLFile;
 class CMemStream;
-
-// One step of a qualification script: 12 bytes, three little-endian words in its binary form.
-struct ScriptEntry {
-    uint32_t op = 0;   // operation; 0 ends a script
-    uint32_t ref = 0;  // a competition id, or a packed value
-    uint32_t arg = 0;  // arguments: bytes 0..3, or the low 16 bits as one number
-    bool operator==(const ScriptEntry&) const = default;
-};
 
 class CScriptAccess {
 public:
