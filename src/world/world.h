@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/competitionregistry.h"
 #include "world/country.h"
 #include "world/countrylist.h"
 #include "world/ids.h"
@@ -79,12 +80,17 @@ public:
         random_ = source ? std::move(source) : std::make_unique<CStdRandomSource>();
     }
 
+    // Every competition node of the world (all country trees and the international tree).
+    CompetitionRegistry& Competitions() { return competitions_; }
+    const CompetitionRegistry& Competitions() const { return competitions_; }
+
 private:
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
     std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
+    CompetitionRegistry competitions_{this};
 };
 
 // A new world named by the program's country list "database/countries.sav" of `programFolder`.
