@@ -98,7 +98,8 @@ bool DeleteDatabase(CUserInterface& ui, const fs::path& documents, std::string_v
 }
 
 fs::path DefaultContainerPath(const fs::path& programFolder) {
-    return platform::FindCaseInsensitive(programFolder / "database" / "default.tdb");
+    return platform::FindCaseInsensitive(platform::FindCaseInsensitive(programFolder / "database") /
+                                         "default.tdb");
 }
 
 bool HasDefaultContainer(const fs::path& programFolder) {

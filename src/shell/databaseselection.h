@@ -63,8 +63,8 @@ void DeleteExportScratch(const std::filesystem::path& documents);
 bool DeleteDatabase(CUserInterface& ui, const std::filesystem::path& documents,
                     std::string_view name);
 
-// The default database container, "database/default.tdb" of the program folder (found in any
-// letter case).
+// The default database container, "database/default.tdb" of the program folder: the existing
+// file in whatever letter case, else that name in the existing "database" folder.
 std::filesystem::path DefaultContainerPath(const std::filesystem::path& programFolder);
 // Whether Restore default may run: that file exists.
 bool HasDefaultContainer(const std::filesystem::path& programFolder);
