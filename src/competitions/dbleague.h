@@ -67,8 +67,11 @@ public:
     // empty. Call it whenever maxTeams or rounds change.
     void ResizeFixtures();
     // Translates team references read from text (country << 16 | text number) into club
-    // references through `world`'s text numbering; an unknown club becomes 0.
+    // references through `world`'s text numbering; an unknown club becomes 0. Only teams read
+    // by ReadText are translated, and only once; otherwise nothing happens.
     void TeamsFromTextReferences(const CWorld& world);
+    // True while the team list holds text references not yet translated.
+    bool TeamsAreText() const { return teamsAreText_; }
 
     CDBFixturelist fixtures;
     uint8_t rounds = 2;             // how often every team meets every other
@@ -80,6 +83,12 @@ public:
 private:
     // The "MappingLeagues.txt" line of a league export build.
     void AppendMappingLine() const;
+    // Team `index` as the text stream stores it.
+    ClubRef ExportedTeam(int index) const;
+
+    // True while the teams are the text references a record reader found (until
+    // TeamsFromTextReferences); such teams are written back as they are.
+    bool teamsAreText_ = false;
 };
 
 }  // namespace kadrex

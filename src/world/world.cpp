@@ -14,6 +14,7 @@ void CWorld::Reset() {
     persons_.clear();
     idRemap_.clear();
     clubless.clear();
+    competitions_.Clear();
     for (int n = 0; n < kCountrySlots; ++n) {
         auto country = std::make_unique<CCountry>(this, n);
         if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/competitionregistry.h"
 #include "world/country.h"
 #include "world/countrylist.h"
 #include "world/ids.h"
@@ -71,11 +72,16 @@ public:
 
     const std::vector<CountryListEntry>& CountryList() const { return countryList_; }
 
+    // Every competition node of the world (all country trees and the international tree).
+    CompetitionRegistry& Competitions() { return competitions_; }
+    const CompetitionRegistry& Competitions() const { return competitions_; }
+
 private:
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
+    CompetitionRegistry competitions_{this};
 };
 
 // A new world named by the program's country list "database/countries.sav" of `programFolder`.
