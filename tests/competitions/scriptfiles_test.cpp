@@ -21,6 +21,7 @@
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
 #include "support/tempdir.h"
+#include "world/world.h"
 
 namespace kadrex {
 namespace {
@@ -399,6 +400,20 @@ TEST(DayMarkTable, MarksByKindAndKeepsTheFirstMark) {
     EXPECT_EQ(table.At(1, 5), 29);
     EXPECT_EQ(table.At(2, 5), 0);
     EXPECT_EQ(table.At(0, 735), 0);
+}
+
+TEST(DemoScripts, AWorldReadsScriptsThroughItsOwnPool) {
+    CWorld world;
+    EXPECT_EQ(&world.Competitions().Scripts(), &world.Scripts());
+    ASSERT_TRUE(world.Scripts().LoadCupAllocations(kScriptFolder));
+    ASSERT_EQ(LoadLeagueSystem(world.Competitions(), kScriptFolder, 5, kCountry), 8);
+    EXPECT_GT(world.Scripts().pool.Size(), 8u);
+    EXPECT_GT(world.internationalCalendars.Load(world.Competitions(), kScriptFolder), 0);
+    world.Reset();
+    EXPECT_EQ(world.Competitions().Size(), 0u);
+    EXPECT_EQ(world.Scripts().pool.Size(), 1u);
+    EXPECT_EQ(world.internationalCalendars, InternationalCalendars());
+    EXPECT_NE(world.Scripts().allocations.Find(6), nullptr);  // the cup formats stay
 }
 
 // Damaged script files: what is valid loads, the rest is skipped.
