@@ -243,10 +243,6 @@ int CDBCompetition::InsertMatchday(int variant, int day) {
     if (!ValidVariant(variant) || !ValidDay(day)) {
         return 0;
     }
-    CWalkGuard guard(*this);
-    if (!guard.Entered()) {
-        return 0;
-    }
     auto& table = matchdays[static_cast<size_t>(variant)];
     // A day that already holds one of this node's matchdays keeps it: placing another one
     // there would leave a gap in the numbering.
@@ -256,6 +252,10 @@ int CDBCompetition::InsertMatchday(int variant, int day) {
     const int previous = std::max(PreviousMatchday(variant, day), 0);
     const int count = MatchdayCount();
     if (previous >= count) {
+        CWalkGuard guard(*this);
+        if (!guard.Entered()) {
+            return 0;
+        }
         int result = 0;
         for (CompetitionId id : Targets()) {
             CDBCompetition* target = Find(id);
