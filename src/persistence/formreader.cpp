@@ -67,8 +67,10 @@ std::optional<CFormChunk> CFormReader::NextChunk() {
     if (!open_ || damaged_ || offset_ == length_) {
         return std::nullopt;
     }
-    auto damaged = [this]() -> std::optional<CFormChunk> {
+    const uint64_t start = offset_;
+    auto damaged = [this, start]() -> std::optional<CFormChunk> {
         damaged_ = true;
+        offset_ = start;
         return std::nullopt;
     };
     uint8_t head[8];

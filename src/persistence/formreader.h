@@ -40,7 +40,8 @@ public:
     // True when reading stopped at a damaged chunk rather than at the end.
     bool Damaged() const { return damaged_; }
 
-    // The file's length and the offset of the next chunk, for progress displays.
+    // The file's length and the offset of the next chunk (of the damaged one after damage),
+    // for progress displays.
     uint64_t Length() const { return length_; }
     uint64_t Offset() const { return offset_; }
 

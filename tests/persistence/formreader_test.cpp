@@ -259,6 +259,7 @@ TEST(FormReader, StopsAtADamagedChunkAfterTheGoodOnes) {
         EXPECT_FALSE(reader.Damaged()) << c.name;
         EXPECT_FALSE(reader.NextChunk()) << c.name;
         EXPECT_TRUE(reader.Damaged()) << c.name;
+        EXPECT_EQ(reader.Offset(), 8u + 17u) << c.name;  // where the damaged chunk starts
         EXPECT_FALSE(reader.NextChunk()) << c.name;
     }
 }
