@@ -185,7 +185,9 @@ public:
 
     void Copy(const uint8_t* bytes, size_t count) {
         if constexpr (kWrite) {
-            std::memcpy(out_ + size_, bytes, count);
+            if (count > 0) {
+                std::memcpy(out_ + size_, bytes, count);
+            }
         }
         size_ += count;
     }
