@@ -422,8 +422,8 @@ inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest
 //
 // Two shortcuts skip candidates that provably cannot replace the best, so the choice is the
 // same as weighing every one:
-//   - a candidate must match the best match through the byte behind it, so four of those
-//     bytes are tested before a full comparison;
+//   - a candidate can only replace the best when it matches the position one byte beyond the
+//     best length, so the four bytes ending there are tested before a full comparison;
 //   - when the best match overlaps the position (distance d <= length L) and ended on a
 //     mismatch, the bytes from some a up to p + L repeat with period d, and no candidate in
 //     [a, p) matches more than L bytes: if one at distance e matched L + 1, the stretch from it

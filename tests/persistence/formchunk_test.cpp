@@ -170,6 +170,17 @@ TEST_F(ChunkConsumers, RefusesBadNamedChunks) {
     EXPECT_TRUE(Files().empty());
 }
 
+TEST_F(ChunkConsumers, LongNamesWorkUpToWhatTheFileSystemTakes) {
+    std::string deep;
+    for (int i = 0; i < 30; ++i) {
+        deep += "folder\\";
+    }
+    EXPECT_TRUE(SaveNamedFile(PictureChunk(deep + std::string(200, 'n'), "x"), folder_));
+    // A component longer than the file system allows fails cleanly.
+    EXPECT_FALSE(SaveNamedFile(PictureChunk(std::string(300, 'n'), "x"), folder_));
+    EXPECT_EQ(Files().size(), 1u);
+}
+
 TEST_F(ChunkConsumers, WholeFileWritesRefuseNothingToWrite) {
     EXPECT_FALSE(WriteWholeFile("", Text("x"), true));
     EXPECT_FALSE(WriteWholeFile(folder_ / "a.txt", {}, true));
