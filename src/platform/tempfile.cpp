@@ -21,13 +21,15 @@ CTempFile& CTempFile::operator=(CTempFile&& other) noexcept {
     return *this;
 }
 
-CTempFile::~CTempFile() { Remove(); }
+CTempFile::~CTempFile() {
+    Remove();
+}
 
-bool CTempFile::Create(const fs::path& folder) {
+bool CTempFile::Create(const fs::path& folder, std::string_view prefix) {
     Remove();
     std::error_code ec;
     const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : folder;
-    std::string pattern = (base / "kadrex-XXXXXX").string();
+    std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         return false;
@@ -46,7 +48,8 @@ void CTempFile::Remove() {
 
 fs::path MakeTempFolder(const char* prefix) {
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern =
+        (fs::temp_directory_path(ec) / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return {};
     }

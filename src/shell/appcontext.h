@@ -1,8 +1,13 @@
 #pragma once
 // The program-wide things, hung off one object that is passed to whoever needs
-// them: settings, the user-interface interface, and the open databases. Tests
+// them: settings, the user-interface interface, the open databases and the
+// support text tables. Tests
 // build as many independent contexts as they like.
 
+#include <filesystem>
+
+#include "persistence/supporttables.h"
+#include "shell/databaselist.h"
 #include "shell/settings.h"
 #include "shell/userinterface.h"
 
@@ -13,9 +18,13 @@ public:
     explicit CAppContext(CUserInterface& ui) : ui_(&ui) {}
 
     CSettings settings;
+    CDatabaseList databases;
+    CSupportTables supportTables;           // loaded at start and for a batch build
+    std::filesystem::path documentsFolder;  // the user's documents folder
 
     CUserInterface& Ui() const { return *ui_; }
     void SetUi(CUserInterface& ui) { ui_ = &ui; }
+    CWorld* World() const { return databases.Current(); }
 
 private:
     CUserInterface* ui_;
