@@ -1,10 +1,12 @@
 #pragma once
 // The program-wide things, hung off one object that is passed to whoever needs
-// them: settings, the user-interface interface, and the open databases. Tests
+// them: settings, the user-interface interface, the open databases and the
+// support text tables. Tests
 // build as many independent contexts as they like.
 
 #include <filesystem>
 
+#include "persistence/supporttables.h"
 #include "shell/databaselist.h"
 #include "shell/settings.h"
 #include "shell/userinterface.h"
@@ -17,6 +19,7 @@ public:
 
     CSettings settings;
     CDatabaseList databases;
+    CSupportTables supportTables;           // loaded at start and for a batch build
     std::filesystem::path documentsFolder;  // the user's documents folder
 
     CUserInterface& Ui() const { return *ui_; }

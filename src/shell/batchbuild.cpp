@@ -16,10 +16,12 @@ int RunBatchBuild(CAppContext& context, std::ostream& out) {
         fs::current_path(settings.batchPath, ec);
     }
     context.databases.SetProgramFolder(fs::current_path());
+    context.supportTables.Load(fs::current_path() / "database");
     context.databases.CreateDatabase();
     // The database load and the master data build follow; until they exist no country can
     // be complete, and the build says so.
     out << "No completed countries\n";
+    context.supportTables.Free();
     out << "Ready\n";
     out.flush();
     return 0;

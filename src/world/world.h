@@ -15,6 +15,7 @@
 #include "world/countrylist.h"
 #include "world/ids.h"
 #include "world/player.h"
+#include "world/randomsource.h"
 
 namespace kadrex {
 
@@ -76,12 +77,20 @@ public:
     CompetitionRegistry& Competitions() { return competitions_; }
     const CompetitionRegistry& Competitions() const { return competitions_; }
 
+    // Where records draw their random values (staff random byte, repaired shirt numbers). A
+    // seeded generator unless one was set; tests set a fixed source.
+    CRandomSource& Random() const { return *random_; }
+    void SetRandomSource(std::unique_ptr<CRandomSource> source) {
+        random_ = source ? std::move(source) : std::make_unique<CStdRandomSource>();
+    }
+
 private:
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
     CompetitionRegistry competitions_{this};
+    std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
 };
 
 // A new world named by the program's country list "database/countries.sav" of `programFolder`.

@@ -1,0 +1,42 @@
+#pragma once
+// The stored forms of a player: the text record "PLAYER" (with its "HIST" block) and the
+// binary record. Club references go through the owner's numbering (CWorld::ToTextReference,
+// FromTextReference, ToStoredReference).
+
+#include <cstdint>
+
+namespace kadrex {
+
+class CKLFile;
+class CMemStream;
+class CNamePool;
+struct CPlayer;
+
+// Writes the "PLAYER" record of the current format: names, the person's bytes, birth date,
+// attributes and positions, club references as (country index, text reference), contract
+// data, the "HIST" block, the comment on one line (CR removed, LF as tab) and the extra byte.
+bool WritePlayerText(CKLFile& file, const CPlayer& player);
+
+// Reads the next "PLAYER" record of a file of version `version` into `player`, up to and
+// including its end marker; lines left before the end marker are passed over.
+// - No "PLAYER" record follows within the enclosing record: false, the position and the
+//   player unchanged (the caller discards the person).
+// - Format generations below 8198 store the attributes in an older layout that this program
+//   does not read: the record is passed over, the player is unchanged and the result is false.
+// - Otherwise true. Values missing from the record read as 0 (names, dates and the comment
+//   keep their value); the talent and foot are repaired; club references are left as the text
+//   references read (ResolvePlayerReferences translates them); the history block is passed
+//   over; tabs of the comment become CR LF. The range repair is RepairPlayer's business.
+bool ReadPlayerText(CKLFile& file, CPlayer& player, uint32_t version);
+
+// Mode bit 0 of the binary writers: the short form of the single-language build, which leaves
+// out a dated contract's end date and a match contract's match count.
+inline constexpr uint32_t kBinaryModeShort = 0x01;
+
+// Writes the player's binary record (names as indexes of `names` in the group of the mother
+// tongue, or of the nationality's default language when it is 0). Before writing, the record
+// itself takes: a playing style of 22 or more becomes 15; a nationality of 34 sets contract
+// bit 0; a dated contract with term class 0 gets its term class computed. Ends with 255.
+void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint32_t mode);
+
+}  // namespace kadrex
