@@ -20,6 +20,11 @@ namespace {
 // damaged file and would only make the reader look for records that are not there.
 constexpr int32_t kMaxRecords = 0x10000;
 
+// A missing record costs a search up to the end of the record around it. Files have no gaps in
+// their numbering, so a long run of missing records means the count is wrong: reading ends
+// there instead of searching on for every number up to the count.
+constexpr int kMaxMissingRun = 64;
+
 // Width of the id line, terminator included (99 characters).
 constexpr size_t kIdLineWidth = 100;
 
@@ -57,11 +62,14 @@ int ReadNodeFile(CKLFile& file, CompetitionRegistry& registry, std::string_view 
     file.ReadInt(count);
     count = std::clamp(count, 0, kMaxRecords);
     int added = 0;
-    for (int32_t i = 0; i < count; ++i) {
+    int missing = 0;
+    for (int32_t i = 0; i < count && missing <= kMaxMissingRun && !file.AtEnd(); ++i) {
         const std::string tag = std::string(prefix) + std::to_string(i);
         if (!file.SeekBegin(tag)) {
-            continue;  // a missing record is skipped; the following ones are still read
+            ++missing;  // a missing record is skipped; the following ones are still read
+            continue;
         }
+        missing = 0;
         std::string typeLine;
         std::string idLine;
         file.ReadString(typeLine);

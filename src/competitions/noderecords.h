@@ -36,7 +36,8 @@ using NodeReadHook = std::function<void(const CDBCompetition&)>;
 // the registry (replacing a node with the same id) and read with `version`. Records that are
 // missing, have an unknown type line or an id line without an id are skipped; the following
 // records are still read. Dropped types are read into a scratch cup and discarded. Counts
-// above 65536 are cut there. Returns the number of nodes added.
+// above 65536 are cut there, and reading ends after a run of more than 64 missing records or
+// at the end of the data. Returns the number of nodes added.
 int ReadNodeFile(CKLFile& file, CompetitionRegistry& registry, std::string_view prefix,
                  CompetitionId rootId, uint32_t version, const NodeReadHook& hook = {});
 

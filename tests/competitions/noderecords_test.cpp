@@ -488,6 +488,15 @@ TEST_F(NodeRecords, BadNodeFilesLoadWhatIsValid) {
          "3\n%INDEX%LG0\n" + league + "%INDEXEND%LG0\n%INDEX%LG2\nDB_ROOT\n{ 14, ROOT, 0 }\n" +
              "%INDEXEND%LG2\n",
          {kRoot, l3}},
+        {"a gap in the numbering",
+         "100\n%INDEX%LG0\nDB_ROOT\n{ 14, ROOT, 0 }\n%INDEXEND%LG0\n%INDEX%LG60\n" + league +
+             "%INDEXEND%LG60\n",
+         {kRoot, l3}},
+        // More than 64 missing records in a row: the count is taken to be wrong.
+        {"a gap too long to be one",
+         "100\n%INDEX%LG0\nDB_ROOT\n{ 14, ROOT, 0 }\n%INDEXEND%LG0\n%INDEX%LG70\n" + league +
+             "%INDEXEND%LG70\n",
+         {kRoot}},
         {"malformed id line",
          "2\n%INDEX%LG0\nDB_LEAGUE\n{ 14 LEAGUE 1 }\n%INDEXEND%LG0\n%INDEX%LG1\n" + league +
              "%INDEXEND%LG1\n",
