@@ -69,7 +69,7 @@ std::vector<const CDBLeague*> CountryLeagues(const CWorld& world, int country) {
     return leagues;
 }
 
-int LeagueOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club) {
+int LeagueIndexOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club) {
     const ClubRef firstTeam = WithoutSecondTeam(club);
     for (size_t i = 0; i < leagues.size(); ++i) {
         if (leagues[i]->FindTeam(firstTeam) >= 0) {
@@ -127,7 +127,7 @@ std::vector<SClubListEntry> ClubList(const CWorld& world, int country, int langu
         SClubListEntry entry;
         entry.club = id;
         entry.name = club->Name(static_cast<int>(slot));
-        entry.leagueIndex = LeagueOfClub(leagues, id);
+        entry.leagueIndex = LeagueIndexOfClub(leagues, id);
         if (entry.InLeague()) {
             entry.league = leagues[static_cast<size_t>(entry.leagueIndex)]->names[slot];
         }

@@ -422,7 +422,6 @@ NameLess DlgMainMenu::Collation() const {
     // The collation of the user's language: accents and letter case as the user expects.
     auto collator = std::make_shared<QCollator>(QLocale());
     collator->setCaseSensitivity(Qt::CaseInsensitive);
-    collator->setNumericMode(true);
     return [collator](std::string_view a, std::string_view b) {
         return collator->compare(FromRecord(a), FromRecord(b)) < 0;
     };
@@ -483,6 +482,13 @@ void DlgMainMenu::FillLanguages() {
 void DlgMainMenu::Refresh() {
     UpdateTitle();
     const CWorld* world = World();
+    if (initialised_ && world != nullptr && world->language != languages_->currentData().toInt()) {
+        // Another database became current: the language list and the build follow it.
+        filling_ = true;
+        languages_->setCurrentIndex(languages_->findData(world->language));
+        filling_ = false;
+        context_.settings.databaseLanguage = world->language;
+    }
     total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
     FillCountries();
     UpdateCommands();
@@ -610,8 +616,12 @@ void DlgMainMenu::UpdateCommands() {
     }
 
     for (size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i]->setEnabled(i < databases.Count());
-        slots_[i]->setChecked(i < databases.Count() && i == databases.CurrentPosition());
+        const CWorld* world = databases.At(i);
+        slots_[i]->setEnabled(world != nullptr);
+        slots_[i]->setChecked(world != nullptr && i == databases.CurrentPosition());
+        // The tip names the database behind the number.
+        slots_[i]->setToolTip(world != nullptr ? Utf8(DatabaseName(*world)) : QString());
+        slots_[i]->setStatusTip(slots_[i]->toolTip());
     }
 
     writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
