@@ -158,19 +158,28 @@ SMainMenuStatistics CountryStatistics(const CWorld& world, int country) {
     stats.leagues = static_cast<int>(CountryLeagues(world, country).size());
     for (const auto& [id, club] : world.Country(country).Clubs()) {
         ++stats.clubs;
-        stats.teamLevelSum += ClubTeamLevel(*club);
+        // One pass per squad: each rating is computed once for both levels. The team level is
+        // ClubTeamLevel's figure, summed in the same order.
+        double firstTeamSum = 0;
+        int firstTeamRated = 0;
         for (const PersonId person : club->squad.Ids()) {
             const CPlayer* player = world.FindPerson(person);
             if (player == nullptr || player->IsStaff()) {
                 continue;
             }
+            const int rating = Rating(*player);
             ++stats.players;
-            stats.playerLevelSum += Rating(*player);
+            stats.playerLevelSum += rating;
             const int talent = player->Talent();
             if (talent >= 0 && talent < kTalentClassCount) {
                 ++stats.talents[static_cast<size_t>(talent)];
             }
+            if (player->team == 0 && !player->IsJunior()) {
+                firstTeamSum += rating;
+                ++firstTeamRated;
+            }
         }
+        stats.teamLevelSum += firstTeamRated > 0 ? firstTeamSum / firstTeamRated : 0.0;
     }
     return stats;
 }

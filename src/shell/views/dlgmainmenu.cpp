@@ -480,6 +480,11 @@ void DlgMainMenu::FillLanguages() {
 }
 
 void DlgMainMenu::Refresh() {
+    totals_.erase(World());
+    ShowDatabase();
+}
+
+void DlgMainMenu::ShowDatabase() {
     UpdateTitle();
     const CWorld* world = World();
     if (initialised_ && world != nullptr && world->language != languages_->currentData().toInt()) {
@@ -489,7 +494,9 @@ void DlgMainMenu::Refresh() {
         filling_ = false;
         context_.settings.databaseLanguage = world->language;
     }
-    total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
+    if (world != nullptr && !totals_.contains(world)) {
+        totals_[world] = WorldStatistics(*world);
+    }
     FillCountries();
     UpdateCommands();
 }
@@ -550,17 +557,15 @@ void DlgMainMenu::FillClubs() {
                                                                     ? Qt::AscendingOrder
                                                                     : Qt::DescendingOrder);
     filling_ = false;
-    FillStatistics(false);
+    FillStatistics();
     UpdateClubCommands();
 }
 
-void DlgMainMenu::FillStatistics(bool withTotals) {
+void DlgMainMenu::FillStatistics() {
     const CWorld* world = World();
-    if (withTotals) {
-        total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
-    }
     const SMainMenuStatistics country =
         world != nullptr ? CountryStatistics(*world, country_) : SMainMenuStatistics{};
+    const auto total = totals_.find(world);
     auto show = [this](const SMainMenuStatistics& stats, bool total) {
         const std::string values[kStatCount] = {
             FormatStatCount(stats.leagues), FormatStatCount(stats.clubs),
@@ -577,7 +582,7 @@ void DlgMainMenu::FillStatistics(bool withTotals) {
         }
     };
     show(country, false);
-    show(total_, true);
+    show(total != totals_.end() ? total->second : SMainMenuStatistics{}, true);
 }
 
 void DlgMainMenu::UpdateTitle() {
@@ -711,8 +716,10 @@ void DlgMainMenu::OnOpen() {
 }
 
 void DlgMainMenu::OnClose() {
+    const CWorld* closing = World();
     if (CloseCurrentDatabase(context_)) {
-        Refresh();
+        totals_.erase(closing);
+        ShowDatabase();
     }
 }
 
@@ -733,7 +740,7 @@ bool DlgMainMenu::SaveCurrentDatabase() {
 
 void DlgMainMenu::OnSave() {
     SaveCurrentDatabase();
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnSaveAs() {
@@ -742,7 +749,7 @@ void DlgMainMenu::OnSaveAs() {
     }
     if (prompts_.ChooseSaveAsFolder(this, context_)) {
         SaveCurrentDatabase();
-        Refresh();
+        ShowDatabase();
     }
 }
 
@@ -789,12 +796,12 @@ void DlgMainMenu::OnSelectDatabase(int position) {
     if (position >= 0 && static_cast<size_t>(position) < context_.databases.Count()) {
         context_.databases.SelectDatabase(static_cast<size_t>(position));
     }
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnNextDatabase() {
     SelectNextDatabase(context_.databases);
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnRestoreDefault() {

@@ -478,6 +478,8 @@ TEST_F(MainWindow, ClubMenuSavesReplacesAndEmptiesClubs) {
     EXPECT_EQ(ui.questions.back(), Str(860));
     EXPECT_EQ(club.squad.Count(), 0u);
     EXPECT_EQ(window->SelectedClub(), zeta) << "the selection survives the refresh";
+    EXPECT_EQ(Find<QLabel>("statCountry2")->text(), QStringLiteral("6"));
+    EXPECT_EQ(Find<QLabel>("statTotal2")->text(), QStringLiteral("10")) << "totals follow";
 }
 
 TEST_F(MainWindow, SwitchesDecideTheLanguageControlsAndTheAdminMenu) {
