@@ -25,11 +25,11 @@ CTempFile::~CTempFile() {
     Remove();
 }
 
-bool CTempFile::Create(const fs::path& folder) {
+bool CTempFile::Create(const fs::path& folder, std::string_view prefix) {
     Remove();
     std::error_code ec;
     const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : folder;
-    std::string pattern = (base / "kadrex-XXXXXX").string();
+    std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         return false;

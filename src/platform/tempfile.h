@@ -2,6 +2,7 @@
 // A uniquely named temporary file, removed when the object goes away.
 
 #include <filesystem>
+#include <string_view>
 
 namespace kadrex::platform {
 
@@ -14,9 +15,9 @@ public:
     CTempFile& operator=(CTempFile&& other) noexcept;
     ~CTempFile();
 
-    // Creates an empty file in `folder` (the system's temporary folder when empty). False
-    // when no file could be created.
-    bool Create(const std::filesystem::path& folder = {});
+    // Creates an empty file in `folder` (the system's temporary folder when empty), named
+    // `prefix` followed by six random characters. False when no file could be created.
+    bool Create(const std::filesystem::path& folder = {}, std::string_view prefix = "kadrex-");
     const std::filesystem::path& Path() const { return path_; }
     // Deletes the file now.
     void Remove();

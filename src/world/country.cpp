@@ -49,4 +49,25 @@ ClubId CCountry::ClubAtTextNumber(uint16_t number) const {
     return textOrder_[number - 1];
 }
 
+uint32_t CCountry::StadiumTextNumber(uint32_t number) const {
+    uint32_t count = 0;
+    for (auto it = stadiums.begin(); it != stadiums.end() && it->first <= number; ++it) {
+        count += it->second.inUse ? 1 : 0;
+    }
+    return count;
+}
+
+uint32_t CCountry::StadiumAtTextNumber(uint32_t textNumber) const {
+    if (textNumber == 0) {
+        return 0;
+    }
+    uint32_t count = 0;
+    for (const auto& [number, stadium] : stadiums) {
+        if (stadium.inUse && ++count == textNumber) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 }  // namespace kadrex

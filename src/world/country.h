@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "world/club.h"
 #include "world/ids.h"
+#include "world/stadium.h"
 
 namespace kadrex {
 
@@ -51,6 +52,14 @@ public:
     // The club id with that text number, or 0.
     ClubId ClubAtTextNumber(uint16_t number) const;
     int TextNumberedClubs() const { return static_cast<int>(textOrder_.size()); }
+
+    // --- the stadium list, keyed by stadium number 1..500 ---
+    std::map<uint32_t, CStadium> stadiums;
+    // The text form of a stadium number: how many stadiums in use have a number from 1 up to
+    // it (0 for 0).
+    uint32_t StadiumTextNumber(uint32_t number) const;
+    // The reverse: the number of the n-th stadium in use (1-based); 0 when there is none.
+    uint32_t StadiumAtTextNumber(uint32_t textNumber) const;
 
     // Fields of the country list, editable in the country's settings.
     std::array<std::string, kLanguageCount> names;

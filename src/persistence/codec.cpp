@@ -1,0 +1,566 @@
+#include "persistence/codec.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "persistence/endian.h"
+
+namespace kadrex {
+namespace {
+
+constexpr uint8_t kSignature = 0xFB;
+constexpr uint8_t kType3 = 0x10;  // 3-byte size fields
+constexpr uint8_t kType4 = 0x90;  // 4-byte size fields
+
+constexpr size_t kMaxMatch = 1028;
+constexpr size_t kMaxRun = 112;
+
+// The most output one stream byte can stand for: a 4-byte copy command of 1,028 bytes. A
+// header that declares more than this allows cannot be satisfied by its stream.
+constexpr uint64_t kMaxExpansion = 257;
+
+// ---------------------------------------------------------------------------------------
+// Unpacking
+
+struct StreamHeader {
+    uint32_t size = 0;  // declared unpacked size
+    size_t length = 0;  // header bytes before the command stream
+};
+
+// Reads the header the way the unpacker does: bit 7 of the type widens the size fields to 4
+// bytes, bit 0 puts an extra field before the size, which is skipped.
+bool ReadStreamHeader(std::span<const uint8_t> block, StreamHeader& header) {
+    if (block.size() < 2) {
+        return false;
+    }
+    const uint8_t type = block[0];
+    const size_t width = (type & 0x80) ? 4 : 3;
+    const size_t skip = (type & 0x01) ? width : 0;
+    header.length = 2 + skip + width;
+    if (block.size() < header.length) {
+        return false;
+    }
+    const uint8_t* field = block.data() + 2 + skip;
+    header.size = width == 4 ? LoadBE32(field) : LoadBE24(field);
+    return true;
+}
+
+bool SizeFitsStream(uint32_t size, size_t streamBytes) {
+    return static_cast<uint64_t>(size) <= kMaxExpansion * static_cast<uint64_t>(streamBytes);
+}
+
+// Runs a command stream from `ip` into [obeg, oend), starting at `op`. Returns true when the
+// stream ended properly: with an end command, or, for kStopAtInputEnd, when the input ran out
+// between two commands. Returns false for a stream that runs out of input inside a command,
+// writes past `oend` or copies from before `obeg`. `ip` and `op` tell where it stopped.
+//
+// Literal runs are copied whole; copies go eight or sixteen bytes at a time where the source
+// lies that far back and there is room, and byte by byte otherwise so that short distances
+// replicate.
+template <bool kStopAtInputEnd>
+bool DecodeStream(const uint8_t*& ipRef, const uint8_t* const iend, uint8_t* const obeg,
+                  uint8_t*& opRef, uint8_t* const oend) {
+    const uint8_t* ip = ipRef;
+    uint8_t* op = opRef;
+    bool ok = false;
+    for (;;) {
+        if (ip == iend) {
+            ok = kStopAtInputEnd;
+            break;
+        }
+        const unsigned b0 = ip[0];
+        if (b0 < 0xE0) {
+            size_t lit;
+            size_t len;
+            size_t dist;
+            if (b0 < 0x80) {
+                if (iend - ip < 2) {
+                    break;
+                }
+                const unsigned b1 = ip[1];
+                lit = b0 & 0x03;
+                len = ((b0 >> 2) & 0x07) + 3;
+                dist = ((b0 & 0x60) << 3) + b1 + 1;
+                ip += 2;
+            } else if (b0 < 0xC0) {
+                if (iend - ip < 3) {
+                    break;
+                }
+                const unsigned b1 = ip[1];
+                const unsigned b2 = ip[2];
+                lit = b1 >> 6;
+                len = (b0 & 0x3F) + 4;
+                dist = ((b1 & 0x3F) << 8) + b2 + 1;
+                ip += 3;
+            } else {
+                if (iend - ip < 4) {
+                    break;
+                }
+                const unsigned b1 = ip[1];
+                const unsigned b2 = ip[2];
+                const unsigned b3 = ip[3];
+                lit = b0 & 0x03;
+                len = ((b0 & 0x0C) << 6) + b3 + 5;
+                dist = ((b0 & 0x10) << 12) + (b1 << 8) + b2 + 1;
+                ip += 4;
+            }
+            const size_t inLeft = static_cast<size_t>(iend - ip);
+            const size_t outLeft = static_cast<size_t>(oend - op);
+            if (inLeft < lit || outLeft < lit + len) {
+                break;
+            }
+            if (inLeft >= 4 && outLeft >= 4) {
+                // The bytes beyond `lit` are overwritten by the copy right after.
+                std::memcpy(op, ip, 4);
+            } else {
+                for (size_t i = 0; i < lit; ++i) {
+                    op[i] = ip[i];
+                }
+            }
+            op += lit;
+            ip += lit;
+            if (dist > static_cast<size_t>(op - obeg)) {
+                break;
+            }
+            const uint8_t* src = op - dist;
+            if (dist >= 16 && outLeft - lit >= len + 16) {
+                for (size_t i = 0; i < len; i += 16) {
+                    std::memcpy(op + i, src + i, 16);
+                }
+            } else if (dist >= 8 && outLeft - lit >= len + 8) {
+                for (size_t i = 0; i < len; i += 8) {
+                    std::memcpy(op + i, src + i, 8);
+                }
+            } else if (dist == 1) {
+                std::memset(op, *src, len);
+            } else {
+                for (size_t i = 0; i < len; ++i) {
+                    op[i] = src[i];
+                }
+            }
+            op += len;
+        } else {
+            const bool last = b0 >= 0xFC;
+            const size_t lit = last ? (b0 & 0x03) : ((b0 & 0x1F) + 1) * 4;
+            ++ip;
+            if (static_cast<size_t>(iend - ip) < lit || static_cast<size_t>(oend - op) < lit) {
+                break;
+            }
+            if (lit > 0) {
+                std::memcpy(op, ip, lit);
+            }
+            op += lit;
+            ip += lit;
+            if (last) {
+                ok = true;
+                break;
+            }
+        }
+    }
+    ipRef = ip;
+    opRef = op;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------
+// Packing: the command writer both packers share
+
+template <bool kWrite>
+class CCommandWriter {
+public:
+    explicit CCommandWriter(uint8_t* out) : out_(out) {}
+
+    size_t Size() const { return size_; }
+
+    void Put(uint8_t byte) {
+        if constexpr (kWrite) {
+            out_[size_] = byte;
+        }
+        ++size_;
+    }
+
+    void Copy(const uint8_t* bytes, size_t count) {
+        if constexpr (kWrite) {
+            std::memcpy(out_ + size_, bytes, count);
+        }
+        size_ += count;
+    }
+
+    // Writes pending literals as runs of at most 112 bytes (a multiple of four each) while
+    // more than three are pending; advances `lit` and returns the 0-3 left over.
+    size_t FlushRuns(const uint8_t*& lit, size_t count) {
+        while (count > 3) {
+            const size_t run = std::min(count & ~size_t{3}, kMaxRun);
+            Put(static_cast<uint8_t>(0xE0 + (run / 4 - 1)));
+            Copy(lit, run);
+            lit += run;
+            count -= run;
+        }
+        return count;
+    }
+
+    // Writes a copy command of `cost` bytes (2, 3 or 4) for `len` bytes at offset `off`
+    // (distance - 1), carrying the `l` (0-3) literals at `lit`.
+    void Match(int cost, size_t len, size_t off, const uint8_t* lit, size_t l) {
+        if (cost == 2) {
+            Put(static_cast<uint8_t>(((off >> 8) << 5) | ((len - 3) << 2) | l));
+            Put(static_cast<uint8_t>(off & 0xFF));
+        } else if (cost == 3) {
+            Put(static_cast<uint8_t>(0x80 + (len - 4)));
+            Put(static_cast<uint8_t>((l << 6) | (off >> 8)));
+            Put(static_cast<uint8_t>(off & 0xFF));
+        } else {
+            Put(static_cast<uint8_t>(0xC0 | ((off >> 16) << 4) | (((len - 5) >> 8) << 2) | l));
+            Put(static_cast<uint8_t>((off >> 8) & 0xFF));
+            Put(static_cast<uint8_t>(off & 0xFF));
+            Put(static_cast<uint8_t>((len - 5) & 0xFF));
+        }
+        Copy(lit, l);
+    }
+
+    // Writes the remaining literals and the end command.
+    void End(const uint8_t* lit, size_t count) {
+        count = FlushRuns(lit, count);
+        Put(static_cast<uint8_t>(0xFC + count));
+        Copy(lit, count);
+    }
+
+private:
+    uint8_t* out_;
+    size_t size_ = 0;
+};
+
+// Length of the common prefix of a and b, at most `limit`.
+inline size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+    size_t i = 0;
+    while (i + 8 <= limit) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) {
+            return i + static_cast<size_t>(__builtin_ctzll(x ^ y) >> 3);
+        }
+        i += 8;
+    }
+    while (i < limit && a[i] == b[i]) {
+        ++i;
+    }
+    return i;
+}
+
+// ---------------------------------------------------------------------------------------
+// Chunk packer
+
+constexpr uint32_t kChunkHashSize = 7331;
+constexpr int32_t kChunkWindow = 16384;
+constexpr int32_t kChunkMask = kChunkWindow - 1;
+
+inline uint32_t ChunkHash(const uint8_t* q) {
+    const uint32_t h =
+        ((static_cast<uint32_t>(q[0]) << 16) | (~static_cast<uint32_t>(q[2]) & 0xFF)) ^
+        ((static_cast<uint32_t>(q[1]) ^ 0xAA) << 8);
+    return h % kChunkHashSize;
+}
+
+inline int ChunkCost(size_t len, size_t off) {
+    if (off < 1024 && len <= 10) {
+        return 2;
+    }
+    if (off < 16384 && len <= 67) {
+        return 3;
+    }
+    return 4;
+}
+
+struct ChunkTables {
+    int32_t head[kChunkHashSize];
+    int32_t chain[kChunkWindow];
+};
+
+// Greedy, one pass: at each position the candidates of its hash chain inside the window are
+// weighed by bytes saved (length - command cost), the nearest winning ties.
+template <bool kWrite>
+size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, ChunkTables& t) {
+    std::fill(std::begin(t.head), std::end(t.head), -1);
+    CCommandWriter<kWrite> w(out);
+    const uint8_t* lit = s;  // first pending literal
+    size_t p = 0;
+    while (p + 4 <= n) {
+        const size_t r = n - 4 - p;
+        const uint32_t h = ChunkHash(s + p);
+        // Positions with fewer than eight bytes to the end never get a match, so their
+        // search is skipped.
+        if (r >= 4) {
+            const size_t limit = std::min(r, kMaxMatch);
+            size_t bestLen = 2;
+            int bestCost = 2;
+            size_t bestOff = 0;
+            const int64_t lowest = std::max<int64_t>(0, static_cast<int64_t>(p) - kChunkWindow + 1);
+            const uint8_t* const here = s + p;
+            for (int64_t cand = t.head[h]; cand >= lowest; cand = t.chain[cand & kChunkMask]) {
+                const uint8_t* const there = s + cand;
+                if (there[bestLen] != here[bestLen]) {
+                    continue;
+                }
+                const size_t len = CommonLength(here, there, limit);
+                if (len <= bestLen) {
+                    continue;
+                }
+                const size_t off = p - static_cast<size_t>(cand) - 1;
+                const int cost = ChunkCost(len, off);
+                if (static_cast<ptrdiff_t>(len) - cost >
+                    static_cast<ptrdiff_t>(bestLen) - bestCost) {
+                    bestLen = len;
+                    bestCost = cost;
+                    bestOff = off;
+                    // Nothing after this can be longer.
+                    if (len == limit) {
+                        break;
+                    }
+                }
+            }
+            if (static_cast<size_t>(bestCost) < bestLen) {
+                const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
+                w.Match(bestCost, bestLen, bestOff, lit, l);
+                for (size_t q = p; q < p + bestLen; ++q) {
+                    const uint32_t hq = ChunkHash(s + q);
+                    t.chain[q & kChunkMask] = t.head[hq];
+                    t.head[hq] = static_cast<int32_t>(q);
+                }
+                p += bestLen;
+                lit = s + p;
+                continue;
+            }
+        }
+        t.chain[p & kChunkMask] = t.head[h];
+        t.head[h] = static_cast<int32_t>(p);
+        ++p;
+    }
+    w.End(lit, static_cast<size_t>(s + n - lit));
+    return w.Size();
+}
+
+size_t WriteHeader(uint8_t* out, uint32_t n, bool wide) {
+    out[0] = wide ? kType4 : kType3;
+    out[1] = kSignature;
+    if (wide) {
+        StoreBE32(out + 2, n);
+        return 6;
+    }
+    StoreBE24(out + 2, n);
+    return 5;
+}
+
+// Room that is always enough for a packed block of n bytes: every literal run carries at
+// least four literals for its command byte, and every copy costs less than it covers.
+size_t PackBound(size_t n) {
+    return 6 + n + n / 4 + 2;
+}
+
+// ---------------------------------------------------------------------------------------
+// Archive packer
+
+constexpr int32_t kArchiveWindow = 131072;
+constexpr int32_t kArchiveMask = kArchiveWindow - 1;
+constexpr int kArchiveTries = 50;
+
+struct ArchiveTables {
+    int32_t head[65536];
+    int32_t chain[kArchiveWindow];
+};
+
+// `s` holds n source bytes followed by kMaxMatch zero bytes, so comparisons may run past the
+// end; a match that does is not used.
+size_t PackArchiveBody(const uint8_t* s, size_t n, uint8_t* out, ArchiveTables& t) {
+    std::fill(std::begin(t.head), std::end(t.head), -1);
+    CCommandWriter<true> w(out);
+    const uint8_t* lit = s;
+    size_t p = 0;
+    while (p < n) {
+        const uint32_t key = (static_cast<uint32_t>(s[p]) << 8) | s[p + 1];
+        const int32_t previous = t.head[key];
+        t.chain[p & kArchiveMask] = previous;
+        t.head[key] = static_cast<int32_t>(p);
+
+        size_t bestLen = 0;
+        size_t bestDist = 0;
+        int32_t cand = previous;
+        const uint8_t* const here = s + p;
+        for (int tries = 0;
+             tries < kArchiveTries && cand != -1 && static_cast<int64_t>(p) - cand < kArchiveWindow;
+             ++tries, cand = t.chain[cand & kArchiveMask]) {
+            const uint8_t* const there = s + cand;
+            if (there[bestLen] != here[bestLen]) {
+                continue;
+            }
+            const size_t len = 2 + CommonLength(here + 2, there + 2, kMaxMatch - 2);
+            if (len > bestLen) {
+                bestLen = len;
+                bestDist = p - static_cast<size_t>(cand);
+                if (len == kMaxMatch) {
+                    break;
+                }
+            }
+        }
+        const bool usable =
+            bestLen <= n - p && (bestLen >= 5 || (bestLen == 4 && bestDist <= 16384) ||
+                                 (bestLen == 3 && bestDist <= 1024));
+        if (!usable) {
+            ++p;
+            continue;
+        }
+        int cost = 4;
+        if (bestLen <= 10 && bestDist <= 1024) {
+            cost = 2;
+        } else if (bestLen <= 67 && bestDist <= 16384) {
+            cost = 3;
+        }
+        const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
+        w.Match(cost, bestLen, bestDist - 1, lit, l);
+        for (size_t q = p + 1; q < p + bestLen; ++q) {
+            const uint32_t kq = (static_cast<uint32_t>(s[q]) << 8) | s[q + 1];
+            t.chain[q & kArchiveMask] = t.head[kq];
+            t.head[kq] = static_cast<int32_t>(q);
+        }
+        p += bestLen;
+        lit = s + p;
+    }
+    w.End(lit, static_cast<size_t>(s + n - lit));
+    return w.Size();
+}
+
+}  // namespace
+
+uint32_t PackedSize(std::span<const uint8_t> block) {
+    if (block.size() < 2 || block[1] != kSignature) {
+        return 0;
+    }
+    switch (block[0] & 0xFE) {
+        case 0x10:
+        case 0x18:
+        case 0x1A:
+        case 0x1E:
+        case 0x30:
+        case 0x32:
+        case 0x34:
+        case 0x46:
+            return block.size() >= 5 ? LoadBE24(block.data() + 2) : 0;
+        case 0x90:
+        case 0x98:
+        case 0x9A:
+        case 0x9E:
+        case 0xB0:
+        case 0xB2:
+        case 0xB4:
+        case 0xC6:
+            return block.size() >= 6 ? LoadBE32(block.data() + 2) : 0;
+        default:
+            return 0;
+    }
+}
+
+uint32_t UnpackChecked(std::span<const uint8_t> block, std::vector<uint8_t>& out) {
+    if (block.size() < 2 || block[1] != kSignature) {
+        return 0;
+    }
+    const uint8_t method = block[0] & 0xFE;
+    if (method != kType3 && method != kType4) {
+        return 0;
+    }
+    return Unpack(block, out);
+}
+
+uint32_t Unpack(std::span<const uint8_t> block, std::vector<uint8_t>& out, size_t* consumed) {
+    if (consumed) {
+        *consumed = 0;
+    }
+    StreamHeader header;
+    if (!ReadStreamHeader(block, header) ||
+        !SizeFitsStream(header.size, block.size() - header.length)) {
+        out.clear();
+        return 0;
+    }
+    out.resize(header.size);
+    const uint8_t* ip = block.data() + header.length;
+    uint8_t* op = out.data();
+    const bool ended = DecodeStream<false>(ip, block.data() + block.size(), out.data(), op,
+                                           out.data() + out.size());
+    if (!ended || op != out.data() + out.size()) {
+        out.clear();
+        return 0;
+    }
+    if (consumed) {
+        *consumed = static_cast<size_t>(ip - block.data());
+    }
+    return header.size;
+}
+
+size_t Pack(std::span<const uint8_t> source, std::vector<uint8_t>* out) {
+    const size_t n = source.size();
+    if (n > 0x7FFFFFFF) {
+        return 0;
+    }
+    std::unique_ptr<ChunkTables> tables(new (std::nothrow) ChunkTables);
+    if (!tables) {
+        return 0;
+    }
+    const bool wide = n > 0xFFFFFF;
+    const size_t headerLength = wide ? 6 : 5;
+    if (!out) {
+        return headerLength + PackChunkBody<false>(source.data(), n, nullptr, *tables);
+    }
+    out->resize(PackBound(n));
+    WriteHeader(out->data(), static_cast<uint32_t>(n), wide);
+    const size_t length =
+        headerLength + PackChunkBody<true>(source.data(), n, out->data() + headerLength, *tables);
+    out->resize(length);
+    return length;
+}
+
+bool IsPacked(std::span<const uint8_t> block) {
+    return block.size() >= 2 && block[0] == kType3 && block[1] == kSignature;
+}
+
+uint32_t PackedSize10(std::span<const uint8_t> block) {
+    return IsPacked(block) && block.size() >= 5 ? LoadBE24(block.data() + 2) : 0;
+}
+
+bool UnpackInPlace(std::vector<uint8_t>& buffer) {
+    const uint32_t size = PackedSize10(buffer);
+    if (size == 0 || !SizeFitsStream(size, buffer.size() - 5)) {
+        return false;
+    }
+    std::vector<uint8_t> unpacked(size);
+    const uint8_t* ip = buffer.data() + 5;
+    uint8_t* op = unpacked.data();
+    const bool ended = DecodeStream<true>(ip, buffer.data() + buffer.size(), unpacked.data(), op,
+                                          unpacked.data() + unpacked.size());
+    if (!ended || op != unpacked.data() + unpacked.size()) {
+        return false;
+    }
+    buffer.swap(unpacked);
+    return true;
+}
+
+bool PackInPlace(std::vector<uint8_t>& buffer) {
+    const size_t n = buffer.size();
+    if (n == 0 || n > 0xFFFFFF || IsPacked(buffer)) {
+        return false;
+    }
+    std::unique_ptr<ArchiveTables> tables(new (std::nothrow) ArchiveTables);
+    if (!tables) {
+        return false;
+    }
+    std::vector<uint8_t> scratch(n + kMaxMatch, 0);
+    std::memcpy(scratch.data(), buffer.data(), n);
+    std::vector<uint8_t> packed(PackBound(n));
+    const size_t header = WriteHeader(packed.data(), static_cast<uint32_t>(n), false);
+    packed.resize(header + PackArchiveBody(scratch.data(), n, packed.data() + header, *tables));
+    buffer.swap(packed);
+    return true;
+}
+
+}  // namespace kadrex

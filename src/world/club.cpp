@@ -1,0 +1,822 @@
+#include "world/club.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "persistence/klfile.h"
+#include "persistence/memstream.h"
+#include "world/country.h"
+#include "world/player.h"
+#include "world/playerio.h"
+#include "world/recordio.h"
+#include "world/recordversion.h"
+#include "world/staff.h"
+#include "world/world.h"
+
+namespace kadrex {
+
+namespace {
+
+// New clubs are named "Club %d" with one running number for all of them.
+std::atomic<int> gNewClubNumber{0};
+
+constexpr char kHistTag[] = "HIST";
+constexpr char kVersionTag[] = "VERSION";
+constexpr int kHomeCountry = 14;  // the reserve-team suffix "(RES)", the IT cup rule
+constexpr int kStadiumDefaultCapacity = 8000;
+constexpr uint32_t kSmallCapacity = 10;  // a capacity up to this counts as unset
+constexpr uint32_t kItCupExtraValue = 13;
+
+std::string TagOf(int number) {
+    return "CLUB" + std::to_string(number);
+}
+
+int ClampLanguage(int language) {
+    return (language >= 0 && language < kLanguageCount) ? language : 0;
+}
+
+// The five texts of a quoted-list line. A line break inside one would split the line and shift
+// every later value, so each becomes a blank.
+template <size_t Width>
+std::array<std::string, kLanguageCount> ToStrings(const CLanguageTexts<Width>& texts) {
+    std::array<std::string, kLanguageCount> out;
+    for (int k = 0; k < kLanguageCount; ++k) {
+        std::string& text = out[static_cast<size_t>(k)];
+        text = texts[static_cast<size_t>(k)].str();
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
+    return out;
+}
+
+template <size_t Width>
+void ReadTexts(CKLFile& file, CLanguageTexts<Width>& texts) {
+    std::array<std::string, kLanguageCount> read;
+    file.ReadQuotedList(read, Width);
+    for (int k = 0; k < kLanguageCount; ++k) {
+        texts[static_cast<size_t>(k)] = read[static_cast<size_t>(k)];
+    }
+}
+
+// The version sub-record behind a record's begin marker: 1 when absent; a value of an older
+// generation is taken with its lower 16 bits set.
+uint32_t ReadVersion(CKLFile& file) {
+    if (!BeginRecord(file, kVersionTag)) {
+        return kTextVersionMissing;
+    }
+    int32_t value = 0;
+    file.ReadInt(value);
+    uint32_t version = static_cast<uint32_t>(value);
+    if (VersionGeneration(version) < 0x2006) {
+        version |= 0xFFFF;
+    }
+    file.SeekEnd(kVersionTag);
+    return version;
+}
+
+bool WriteVersion(CKLFile& file) {
+    bool ok = file.WriteBegin(kVersionTag);
+    ok &= file.WriteInt(static_cast<int32_t>(kTextFormatVersion));
+    ok &= file.WriteEnd(kVersionTag);
+    return ok;
+}
+
+// The short name of the binary record: the abbreviation when it has at least two characters,
+// else the name, in a field of the abbreviation's width.
+std::string_view ShortName(std::string_view abbreviation, std::string_view name) {
+    return CutToWidth(abbreviation.size() >= 2 ? abbreviation : name, CClub::kAbbreviationWidth);
+}
+
+CCountry* CountryOfClub(const CClub& club) {
+    if (club.owner == nullptr || !IsCountryIndex(club.Country())) {
+        return nullptr;
+    }
+    return &club.owner->Country(club.Country());
+}
+
+}  // namespace
+
+CClub::CClub(CWorld* owner, ClubId id) : owner(owner), id(id) {
+    const int number = ++gNewClubNumber;
+    char name[32];
+    std::snprintf(name, sizeof name, "Club %d", number);
+    for (int k = 0; k < kLanguageCount; ++k) {
+        SetName(k, name);
+    }
+    locationCountry = static_cast<uint8_t>(CountryOf(id));
+}
+
+const std::string& CClub::Name(int language) const {
+    return names[static_cast<size_t>(ClampLanguage(language))].str();
+}
+
+void CClub::SetName(int language, std::string_view name) {
+    const auto k = static_cast<size_t>(ClampLanguage(language));
+    names[k] = name;
+    secondNames[k] = name;
+}
+
+void CClub::SetAbbreviation(int language, std::string_view abbreviation) {
+    const auto k = static_cast<size_t>(ClampLanguage(language));
+    abbreviations[k] = abbreviation;
+    secondAbbreviations[k] = abbreviation;
+}
+
+std::string CClub::SecondTeamName(std::string_view name, int country) {
+    std::string out(name);
+    switch (country) {
+        case 21:
+            return out + " 2";
+        case 45:
+            return out + " (B)";
+        case kHomeCountry:
+            return out + " (RES)";
+        default:
+            return out + " (A)";
+    }
+}
+
+std::string CClub::DisplayName(int language, bool secondTeam) const {
+    const std::string& name = Name(language);
+    return secondTeam ? SecondTeamName(name, Country()) : name;
+}
+
+void CClub::SetInitialCapital(int32_t capital) {
+    initialCapital = capital;
+    halfCapital = capital < 1 ? 0 : capital / 2;
+}
+
+void CClub::SetTeamFlags(uint16_t value) {
+    if ((value & 0x0001) != 0) {
+        value &= static_cast<uint16_t>(~0x0004);
+    }
+    if ((value & 0x0002) != 0) {
+        value &= static_cast<uint16_t>(~0x0008);
+    }
+    teamFlags = value;
+}
+
+CPlayer* CClub::PersonAt(size_t index) const {
+    if (owner == nullptr || index >= squad.Count()) {
+        return nullptr;
+    }
+    return owner->FindPerson(squad[index]);
+}
+
+int CClub::CountPlayers() const {
+    int n = 0;
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        const CPlayer* person = PersonAt(i);
+        n += (person != nullptr && !person->IsStaff()) ? 1 : 0;
+    }
+    return n;
+}
+
+int CClub::CountPlayers(int team) const {
+    return TeamFigures(team).players;
+}
+
+SClubTeamFigures CClub::TeamFigures(int team) const {
+    SClubTeamFigures figures;
+    int rated = 0;
+    double sum = 0.0;
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        const CPlayer* person = PersonAt(i);
+        if (person == nullptr || person->IsStaff() || person->team != team) {
+            continue;
+        }
+        ++figures.players;
+        if (!person->IsJunior()) {
+            sum += Rating(*person);
+            ++rated;
+        }
+    }
+    figures.averageRating = rated > 0 ? sum / rated : 0.0;
+    return figures;
+}
+
+// --- text record ---
+
+bool CClub::WriteText(CKLFile& file, int number) const {
+    const std::string tag = TagOf(number);
+    const CWorld* world = owner;
+    const int country = Country();
+    bool ok = file.WriteBegin(tag);
+    ok &= WriteVersion(file);
+    ok &= file.WriteQuotedList(ToStrings(names));
+    ok &= file.WriteQuotedList(ToStrings(secondNames));
+    ok &= file.WriteQuotedList(ToStrings(abbreviations));
+    ok &= file.WriteQuotedList(ToStrings(secondAbbreviations));
+    for (size_t part = 0; part < 3; ++part) {
+        ok &= file.WriteByteList(std::span<const uint8_t>(kitColours).subspan(part * 5, 5));
+    }
+    ok &= file.WriteQuotedList(ToStrings(shortCodes));
+    ok &= file.WriteByteList(colourPairA);
+    ok &= file.WriteByteList(colourPairB);
+    ok &= file.WriteQuotedList(ToStrings(cities));
+    ok &= WriteTextLine(file, supporters);
+    ok &= WriteTextLine(file, nickname);
+    // Partner and rivals are clubs of this country: only their local numbers count.
+    ok &= file.WriteInt(
+        static_cast<int32_t>(TextReferenceOf(world, MakeClubId(country, LocalNumber(partner)))));
+    for (ClubRef rival : rivals) {
+        ok &= file.WriteInt(
+            static_cast<int32_t>(TextReferenceOf(world, MakeClubId(country, LocalNumber(rival)))));
+    }
+    ok &= file.WriteShort(static_cast<int16_t>(yearFounded));
+    ok &= WriteTextLine(file, address);
+    ok &= WriteTextLine(file, phone);
+    ok &= WriteTextLine(file, internet);
+    ok &= WriteTextLine(file, fanSites);
+    ok &= WriteTextLine(file, localNewspaper);
+    ok &= WriteTextLine(file, mascot);
+    ok &= file.WriteInt(initialCapital);
+    ok &= file.WriteInt(halfCapital);
+    ok &= file.WriteByte(listed);
+    ok &= file.WriteByte(extraByte);
+    ok &= file.WriteByte(penaltyPoints);
+    ok &= file.WriteInt(static_cast<int32_t>(potentialSupporters));
+    ok &= file.WriteInt(static_cast<int32_t>(averageAttendance));
+    ok &= file.WriteInt(static_cast<int32_t>(seasonTickets));
+    for (uint32_t value : firstDivisionStats) {
+        ok &= file.WriteInt(static_cast<int32_t>(value));
+    }
+    const CCountry* home = CountryOfClub(*this);
+    ok &= file.WriteInt(
+        static_cast<int32_t>(home != nullptr ? home->StadiumTextNumber(stadium) : stadium));
+    ok &= file.WriteInt(static_cast<int32_t>(stadiumCapacity));
+    ok &= file.WriteQuotedList(ToStrings(stadiumNames));
+    ok &= file.WriteByte(stadiumType);
+    ok &= file.WriteByte(stadiumFlags);
+    for (int facility : kStoredFacilityOrder) {
+        ok &= file.WriteByte(facilities[static_cast<size_t>(facility)]);
+    }
+    ok &= file.WriteWord(teamFlags);
+    ok &= WriteTextLine(file, badgePath);
+    ok &= file.WriteByteLines(colourBytes);
+
+    ok &= file.WriteBegin(kHistTag);
+    for (int title : kStoredTitleOrder) {
+        ok &= WriteTextLine(file, titles[static_cast<size_t>(title)]);
+    }
+    for (const CClubRecord& record : records) {
+        ok &= WriteClubRecordText(file, record);
+    }
+    ok &= file.WriteEnd(kHistTag);
+
+    ok &= file.WriteInt(latitude);
+    ok &= file.WriteInt(longitude);
+    ok &= file.WriteByte(prestige[0]);
+    ok &= file.WriteByte(prestige[1]);
+    ok &= WriteTextLine(file, cityPhoto);
+    ok &= file.WriteByteLines(transferRegions);
+    ok &= file.WriteByte(locationCountry);
+    ok &= file.WriteInt(static_cast<int32_t>(extraValue));
+
+    // Players, then staff; entries whose person is gone are skipped, so the staff count is
+    // the squad count minus the players found.
+    std::vector<const CPlayer*> players;
+    std::vector<const CPlayer*> staff;
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        if (const CPlayer* person = PersonAt(i)) {
+            (person->IsStaff() ? staff : players).push_back(person);
+        }
+    }
+    ok &= file.WriteInt(static_cast<int32_t>(players.size()));
+    for (const CPlayer* person : players) {
+        ok &= file.WriteInt(static_cast<int32_t>(person->id));
+        ok &= WritePlayerText(file, *person);
+    }
+    ok &= file.WriteInt(static_cast<int32_t>(squad.Count() - players.size()));
+    for (const CPlayer* person : staff) {
+        ok &= file.WriteInt(static_cast<int32_t>(person->id));
+        ok &= WriteStaffText(file, *person);
+    }
+    ok &= kit.WriteText(file);
+    ok &= file.WriteEnd(tag);
+    return ok;
+}
+
+bool CClub::ReadText(CKLFile& file, int number) {
+    const std::string tag = TagOf(number);
+    if (!BeginRecord(file, tag)) {
+        return false;
+    }
+    const uint32_t version = ReadVersion(file);
+    textVersion = version;
+    ReadTexts(file, names);
+    ReadTexts(file, secondNames);
+    ReadTexts(file, abbreviations);
+    ReadTexts(file, secondAbbreviations);
+    for (size_t part = 0; part < 3; ++part) {
+        file.ReadByteList(std::span<uint8_t>(kitColours).subspan(part * 5, 5));
+    }
+    ReadTexts(file, shortCodes);
+    file.ReadByteList(colourPairA);
+    file.ReadByteList(colourPairB);
+    ReadTexts(file, cities);
+    ReadFixed(file, supporters);
+    ReadFixed(file, nickname);
+    int32_t value = 0;
+    file.ReadInt(value);
+    partner = static_cast<ClubRef>(value);
+    for (ClubRef& rival : rivals) {
+        file.ReadInt(value);
+        rival = static_cast<ClubRef>(value);
+    }
+    int16_t year = 0;
+    file.ReadShort(year);
+    yearFounded = static_cast<uint16_t>(year);
+    ReadFixed(file, address);
+    ReadFixed(file, phone);
+    ReadFixed(file, internet);
+    ReadFixed(file, fanSites);
+    ReadFixed(file, localNewspaper);
+    ReadFixed(file, mascot);
+    file.ReadInt(initialCapital);
+    file.ReadInt(halfCapital);
+    file.ReadByte(listed);
+    file.ReadByte(extraByte);
+    file.ReadByte(penaltyPoints);
+    for (uint32_t* field : {&potentialSupporters, &averageAttendance, &seasonTickets}) {
+        file.ReadInt(value);
+        *field = static_cast<uint32_t>(value);
+    }
+    for (uint32_t& stat : firstDivisionStats) {
+        file.ReadInt(value);
+        stat = static_cast<uint32_t>(value);
+    }
+    file.ReadInt(value);
+    stadium = static_cast<uint32_t>(value);  // a text number until ResolveTextReferences
+    file.ReadInt(value);
+    stadiumCapacity = static_cast<uint32_t>(value);
+    ReadTexts(file, stadiumNames);
+    file.ReadByte(stadiumType);
+    file.ReadByte(stadiumFlags);
+    for (int facility : kStoredFacilityOrder) {
+        file.ReadByte(facilities[static_cast<size_t>(facility)]);
+    }
+    file.ReadWord(teamFlags);
+    ReadFixed(file, badgePath);
+    file.ReadByteLines(colourBytes);
+
+    if (BeginRecord(file, kHistTag)) {
+        for (int title : kStoredTitleOrder) {
+            file.ReadString(titles[static_cast<size_t>(title)]);
+        }
+        for (CClubRecord& record : records) {
+            ReadClubRecordText(file, record);
+        }
+        file.SeekEnd(kHistTag);
+    }
+
+    file.ReadInt(latitude);
+    file.ReadInt(longitude);
+    file.ReadByte(prestige[0]);
+    file.ReadByte(prestige[1]);
+    file.ReadString(cityPhoto);
+    file.ReadByteLines(transferRegions);
+    file.ReadByte(locationCountry);
+    file.ReadInt(value);
+    extraValue = static_cast<uint32_t>(value);
+
+    // The persons: each id read is kept when it is free in the world, else a new one is given
+    // and the pair is remembered for references read later. A person whose record is missing
+    // is discarded and ends the list (the counts of a damaged record cannot be trusted).
+    squad.Clear();
+    const uint8_t nationality = static_cast<uint8_t>(Country());
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool staffPass = pass == 1;
+        int32_t count = 0;
+        file.ReadInt(count);
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t personId = 0;
+            if (owner == nullptr || !file.ReadInt(personId)) {
+                break;
+            }
+            CPlayer* person = owner->CreatePerson(static_cast<PersonId>(personId), true,
+                                                  staffPass ? 1 : 0, nationality);
+            const PersonId given = person->id;
+            const size_t before = file.Position();
+            const bool read =
+                staffPass ? ReadStaffText(file, *person) : ReadPlayerText(file, *person, version);
+            if (!read || !squad.Add(given)) {
+                owner->DeletePerson(given);
+            }
+            if (!read && file.Position() == before) {
+                break;  // no record where one belongs: the list ends here
+            }
+        }
+    }
+
+    kit.ReadText(file, version);
+    return file.SeekEnd(tag);
+}
+
+void CClub::ResolveTextReferences() {
+    if (owner == nullptr) {
+        return;
+    }
+    partner = owner->FromTextReference(partner);
+    for (ClubRef& rival : rivals) {
+        rival = owner->FromTextReference(rival);
+    }
+    if (const CCountry* home = CountryOfClub(*this)) {
+        stadium = home->StadiumAtTextNumber(stadium);
+    }
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        if (CPlayer* person = PersonAt(i)) {
+            ResolvePlayerReferences(*person);
+        }
+    }
+}
+
+// --- binary record ---
+
+std::vector<uint16_t> CClub::TitleYears(std::string_view titles) {
+    std::vector<uint16_t> years;
+    std::string_view text = titles.substr(0, std::min(titles.size(), kMaxTitleLength));
+    if (!text.empty() && text.front() == '"') {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return years;
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const int32_t year = CKLFile::ToInt(text.substr(start, comma - start));
+        if (year < kFirstTitleYear) {
+            break;
+        }
+        years.push_back(static_cast<uint16_t>(year));
+        if (comma == text.size()) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return years;
+}
+
+int32_t CClub::LimitMapPosition(int32_t value, int maxDegrees, bool longitude) {
+    const bool negative = value < 0;
+    const int64_t magnitude = std::abs(static_cast<int64_t>(value));
+    int64_t degrees = std::min<int64_t>(magnitude >> 16, maxDegrees);
+    int64_t minutes = std::min<int64_t>(magnitude & 0xFFFF, 59);
+    if (degrees == maxDegrees) {
+        minutes = 0;
+    }
+    if (longitude && negative && degrees == 180) {
+        degrees = 179;
+    }
+    const auto limited = static_cast<int32_t>((degrees << 16) | minutes);
+    return negative ? -limited : limited;
+}
+
+int32_t CClub::MapPositionMinutes(int32_t value) {
+    const int64_t magnitude = std::abs(static_cast<int64_t>(value));
+    const int64_t minutes = (magnitude >> 16) * 60 + (magnitude & 0xFFFF);
+    return static_cast<int32_t>(value > 0 ? minutes : -minutes);
+}
+
+uint32_t CClub::NationalStadiumCapacity(int clubCount) {
+    if (clubCount < 8) {
+        return 25000;
+    }
+    if (clubCount < 12) {
+        return 35000;
+    }
+    if (clubCount < 40) {
+        return 55000;
+    }
+    return 75000;
+}
+
+void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
+                        const SClubBinaryContext& context) {
+    const bool single = (mode & 1) != 0;
+    const size_t L = static_cast<size_t>(ClampLanguage(language));
+    const int country = Country();
+    CCountry* home = CountryOfClub(*this);
+
+    stream.PutDword(streamPosition);
+    streamPosition = stream.Size();
+
+    if (single) {
+        const std::string_view shortName = ShortName(abbreviations[L], names[L]);
+        stream.PutString(names[L]);
+        stream.PutString(shortName);
+        stream.PutString(names[L]);
+        stream.PutString(shortName);
+    } else {
+        for (size_t k = 0; k < kLanguageCount; ++k) {
+            stream.PutString(names[k]);
+            stream.PutString(ShortName(abbreviations[k], names[k]));
+            stream.PutString(secondNames[k]);
+            stream.PutString(ShortName(secondAbbreviations[k], secondNames[k]));
+        }
+    }
+    stream.PutBlock(kitColours);
+    stream.PutBytes(colourPairA);
+    stream.PutBytes(colourPairB);
+    for (size_t k = 0; k < kLanguageCount; ++k) {
+        if (single && k != L) {
+            continue;
+        }
+        stream.PutString(shortCodes[k]);
+        stream.PutString(cities[k]);
+    }
+    for (std::string_view text : {supporters.view(), nickname.view(), mascot.view(), address.view(),
+                                  phone.view(), internet.view(), fanSites.view()}) {
+        stream.PutString(text);
+    }
+    stream.PutDword(StoredReferenceOf(owner, MakeClubId(country, LocalNumber(partner))));
+    for (ClubRef rival : rivals) {
+        stream.PutDword(StoredReferenceOf(owner, MakeClubId(country, LocalNumber(rival))));
+    }
+    stream.PutWord(yearFounded);
+    stream.PutDword(static_cast<uint32_t>(MapPositionMinutes(latitude)));
+    stream.PutDword(static_cast<uint32_t>(MapPositionMinutes(longitude)));
+
+    // A badge that cannot be found is written as the pattern badge of the team colour. The
+    // replacement path keeps "badge%d" in lower case, so its template (made again from it, as
+    // the game's tools do) reads COLOR/BADGE%D/...; the record itself keeps its own path.
+    std::string badge(badgePath.view());
+    if (!badge.empty() && !BadgeExists(context.badges, badge)) {
+        badge = "color\\badge%d\\" + std::string(DefaultBadgeFile(colourBytes[kTeamColour]));
+    }
+    stream.PutString(MakeBadgeTemplate(badge));
+
+    stream.PutDword(extraValue);
+    stream.PutBytes(colourBytes);
+    if (!single) {
+        const int level = context.leagueLevel ? context.leagueLevel(*this) : -1;
+        stream.PutByte(level >= 0 ? static_cast<uint8_t>((level << 4) | (penaltyPoints & 15))
+                                  : static_cast<uint8_t>(0x60 | penaltyPoints));
+    }
+    stream.PutDword(static_cast<uint32_t>(initialCapital));
+    stream.PutDword(static_cast<uint32_t>(halfCapital));
+    stream.PutByte(listed);
+    stream.PutByte(extraByte);
+    for (int facility : kStoredFacilityOrder) {
+        stream.PutByte(facilities[static_cast<size_t>(facility)]);
+    }
+    stream.PutWord(teamFlags);
+    for (uint32_t stat : firstDivisionStats) {
+        stream.PutDword(stat);
+    }
+    for (int title : kStoredTitleOrder) {
+        for (uint16_t year : TitleYears(titles[static_cast<size_t>(title)])) {
+            stream.PutWord(year);
+        }
+        stream.PutWord(0);
+    }
+    for (size_t r = 0; r < records.size(); ++r) {
+        const bool win = r == kRecordHomeWin || r == kRecordAwayWin;
+        WriteClubRecordBinary(stream, records[r],
+                              win ? EClubRecordKind::kWin : EClubRecordKind::kOther, mode);
+    }
+    stream.PutByte(prestige[0]);
+    stream.PutByte(prestige[1]);
+
+    std::vector<CPlayer*> players;
+    std::vector<CPlayer*> staff;
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        if (CPlayer* person = PersonAt(i)) {
+            (person->IsStaff() ? staff : players).push_back(person);
+        }
+    }
+    stream.PutDword(static_cast<uint32_t>(players.size()));
+    if (owner != nullptr) {
+        owner->currentClubCountry = static_cast<uint8_t>(country);
+    }
+    for (CPlayer* person : players) {
+        stream.PutDword(person->id);
+        WritePlayerBinary(stream, *context.names, *person, mode);
+    }
+    stream.PutDword(static_cast<uint32_t>(staff.size()));
+    for (CPlayer* person : staff) {
+        WriteStaffBinary(stream, *context.names, *person);
+    }
+    stream.PutDword(static_cast<uint32_t>(staffList.size()));
+    for (const CStaffEntry& entry : staffList) {
+        WriteStaffEntryBinary(stream, *context.names, entry);
+    }
+    stream.PutDword(potentialSupporters);
+    stream.PutDword(averageAttendance);
+    stream.PutDword(seasonTickets);
+    stream.PutBytes(transferRegions);
+    stream.PutByte(locationCountry);
+    stream.PutString(cityPhoto);
+    stream.PutDword(stadium);
+
+    if (IsNationalTeam() && stadiumCapacity <= kSmallCapacity && home != nullptr) {
+        stadiumCapacity = NationalStadiumCapacity(home->ClubCount());
+        stadiumNames[0] = "Nationalmannschaftsstadion";
+        for (size_t k = 1; k < kLanguageCount; ++k) {
+            stadiumNames[k] = "Nationalteam Stadium";
+        }
+    }
+    stream.PutDword(stadiumCapacity);
+    stream.PutByte(stadiumType);
+    stream.PutByte(stadiumFlags);
+    for (size_t k = 0; k < kLanguageCount; ++k) {
+        if (!single || k == L) {
+            stream.PutString(stadiumNames[k]);
+        }
+    }
+    kit.WriteBinary(stream);
+}
+
+// --- repair ---
+
+void CClub::Repair() {
+    const int country = Country();
+    for (size_t k = 1; k < kLanguageCount; ++k) {
+        if (abbreviations[k].empty()) {
+            abbreviations[k] = names[k].view();
+        }
+        if (secondAbbreviations[k].empty()) {
+            secondAbbreviations[k] = secondNames[k].view();
+        }
+    }
+    for (uint8_t& region : transferRegions) {
+        if (region > kLastCountry) {
+            region = kHomeCountry;
+        }
+    }
+    if (locationCountry > kLastCountry) {
+        locationCountry = kHomeCountry;
+    }
+    colourBytes[kTeamColour] = std::min(colourBytes[kTeamColour], kMaxTeamColourId);
+    colourBytes[kMerchandiseColour] =
+        std::min(colourBytes[kMerchandiseColour], kMaxMerchandiseColourId);
+    if (badgePath.empty()) {
+        badgePath = DefaultBadgePath(colourBytes[kTeamColour]);
+    }
+    for (size_t i = 0; i < squad.Count(); ++i) {
+        if (CPlayer* person = PersonAt(i)) {
+            RepairPlayer(*person, country);
+        }
+    }
+    for (uint8_t& level : facilities) {
+        if (level > kMaxFacilityLevel) {
+            level = 0;
+        }
+    }
+    kit.LimitToRanges();
+
+    const auto foreign = [country](ClubRef ref) { return ref != 0 && CountryOf(ref) != country; };
+    if (foreign(partner)) {
+        partner = 0;
+    }
+    for (ClubRef& rival : rivals) {
+        if (foreign(rival)) {
+            rival = 0;
+        }
+    }
+    std::stable_partition(rivals.begin(), rivals.end(), [](ClubRef ref) { return ref != 0; });
+
+    latitude = LimitMapPosition(latitude, 90, false);
+    longitude = LimitMapPosition(longitude, 180, true);
+
+    const CCountry* home = CountryOfClub(*this);
+    if (IsNationalTeam() && home != nullptr) {
+        if (stadiumCapacity <= kSmallCapacity) {
+            stadiumCapacity = NationalStadiumCapacity(home->ClubCount());
+            static constexpr std::array<const char*, kLanguageCount> kForms = {
+                "Stadion %s", "Stadium %s", "%s", "Estadio Comunal de %s", "Stadio di %s"};
+            for (size_t k = 0; k < kLanguageCount; ++k) {
+                char name[64];
+                std::snprintf(name, sizeof name, kForms[k], cities[k].c_str());
+                stadiumNames[k] = name;
+            }
+        }
+    } else if (stadiumCapacity <= kSmallCapacity) {
+        stadiumCapacity = kStadiumDefaultCapacity;
+    }
+    if (IsNationalTeam()) {
+        firstDivisionStats.fill(0);
+    }
+    if (country == kHomeCountry && extraValue != kItCupExtraValue) {
+        flags |= kFlagNoItCup;
+    }
+}
+
+// --- copying ---
+
+void CopyClub(CClub& target, const CClub& source, uint32_t options) {
+    using namespace clubcopy;
+    if ((options & kGeneral) != 0) {
+        target.names = source.names;
+        target.secondNames = source.secondNames;
+        target.abbreviations = source.abbreviations;
+        target.secondAbbreviations = source.secondAbbreviations;
+        target.kitColours = source.kitColours;
+        target.colourPairA = source.colourPairA;
+        target.colourPairB = source.colourPairB;
+        target.shortCodes = source.shortCodes;
+        target.cities = source.cities;
+        target.supporters = source.supporters;
+        target.nickname = source.nickname;
+        target.mascot = source.mascot;
+        target.partner = source.partner;
+        target.rivals = source.rivals;
+        target.yearFounded = source.yearFounded;
+        target.teamFlags = source.teamFlags;
+        target.prestige = source.prestige;
+        target.cityPhoto = source.cityPhoto;
+        target.extraByte = source.extraByte;
+    }
+    if ((options & kFinances) != 0) {
+        target.initialCapital = source.initialCapital;
+        target.halfCapital = source.halfCapital;
+        target.listed = source.listed;
+    }
+    if ((options & kAddress) != 0) {
+        target.address = source.address;
+        target.phone = source.phone;
+        target.internet = source.internet;
+        target.fanSites = source.fanSites;
+        target.localNewspaper = source.localNewspaper;
+    }
+    if ((options & kAttendance) != 0) {
+        target.potentialSupporters = source.potentialSupporters;
+        target.averageAttendance = source.averageAttendance;
+        target.seasonTickets = source.seasonTickets;
+    }
+    if ((options & kBadge) != 0) {
+        target.badgePath = source.badgePath;
+        target.colourBytes = source.colourBytes;
+    }
+    if ((options & kKit) != 0) {
+        target.kit = source.kit;
+    }
+    if ((options & kStadium) != 0) {
+        target.stadium = source.stadium;
+        target.stadiumCapacity = source.stadiumCapacity;
+        target.stadiumNames = source.stadiumNames;
+        target.stadiumType = source.stadiumType;
+        target.stadiumFlags = source.stadiumFlags;
+    }
+    if ((options & kLocation) != 0) {
+        target.locationCountry = source.locationCountry;
+        target.latitude = source.latitude;
+        target.longitude = source.longitude;
+    }
+    if ((options & kFacilities) != 0) {
+        target.facilities = source.facilities;
+    }
+    if ((options & kTransfers) != 0) {
+        target.transferRegions = source.transferRegions;
+    }
+    if ((options & kHistory) != 0) {
+        target.firstDivisionStats = source.firstDivisionStats;
+        target.titles = source.titles;
+        target.records = source.records;
+    }
+
+    const uint32_t people = options & (kFirstTeam | kSecondTeam | kStaff);
+    if (people == 0 || target.owner == nullptr) {
+        return;
+    }
+    const auto selected = [people](const CPlayer& person) {
+        if (person.IsStaff()) {
+            return (people & kStaff) != 0;
+        }
+        return (people & (person.team == 0 ? kFirstTeam : kSecondTeam)) != 0;
+    };
+    CWorld& world = *target.owner;
+    for (size_t i = target.squad.Count(); i-- > 0;) {
+        const PersonId id = target.squad[i];
+        const CPlayer* person = world.FindPerson(id);
+        if (person != nullptr && selected(*person)) {
+            target.squad.Remove(id);
+            world.DeletePerson(id);
+        }
+    }
+    if (source.owner == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < source.squad.Count(); ++i) {
+        const CPlayer* original = source.owner->FindPerson(source.squad[i]);
+        if (original == nullptr || !selected(*original)) {
+            continue;
+        }
+        if (target.squad.Full()) {
+            continue;  // the copy would not fit: it is not made
+        }
+        CPlayer* copy =
+            world.CreatePerson(original->id, true, original->kind, original->nationality);
+        const PersonId given = copy->id;
+        *copy = *original;
+        copy->owner = &world;
+        copy->id = given;
+        target.squad.Add(given);
+    }
+}
+
+}  // namespace kadrex
