@@ -9,6 +9,9 @@
 
 namespace kadrex {
 
+class CKLFile;
+class CMemStream;
+
 class CDBFixturelist {
 public:
     // Reallocates the table to rows × columns pairings, all empty.
@@ -24,6 +27,17 @@ public:
 
     // The cells row by row, two bytes (home, away) per pairing.
     std::span<const uint8_t> Cells() const { return cells_; }
+
+    // Text form: the record "FIXTURE" with one line per row, each pairing as "%d,%d," (home,
+    // away) and the last one without the trailing comma.
+    bool WriteText(CKLFile& file) const;
+    // Reads the record "FIXTURE" at the stream's position: for each of `rows` rows one line,
+    // and from it up to `pairs` pairings, each number taken up to the next ",". A line with
+    // fewer numbers leaves the remaining pairings as they were; cells outside the table are
+    // ignored. The table is not resized here. False when the record is missing.
+    bool ReadText(CKLFile& file, int rows, int pairs);
+    // Binary form: every cell as a byte, home then away, row by row.
+    void WriteBinary(CMemStream& stream) const;
 
     bool operator==(const CDBFixturelist&) const = default;
 

@@ -5,6 +5,7 @@
 namespace kadrex {
 
 CWorld::CWorld(std::vector<CountryListEntry> countryList) : countryList_(std::move(countryList)) {
+    competitions_.SetScripts(&scripts_);
     Reset();
 }
 
@@ -14,6 +15,9 @@ void CWorld::Reset() {
     persons_.clear();
     idRemap_.clear();
     clubless.clear();
+    competitions_.Clear();
+    scripts_.pool.Clear();
+    internationalCalendars.Clear();
     for (int n = 0; n < kCountrySlots; ++n) {
         auto country = std::make_unique<CCountry>(this, n);
         if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {

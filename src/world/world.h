@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "competitions/competitionregistry.h"
+#include "competitions/competitionscripts.h"
+#include "competitions/scriptfiles.h"
 #include "world/country.h"
 #include "world/countrylist.h"
 #include "world/ids.h"
@@ -79,12 +82,24 @@ public:
         random_ = source ? std::move(source) : std::make_unique<CStdRandomSource>();
     }
 
+    // Every competition node of the world (all country trees and the international tree).
+    CompetitionRegistry& Competitions() { return competitions_; }
+    const CompetitionRegistry& Competitions() const { return competitions_; }
+    // The qualification scripts of every node and the cup formats (CupAlloc.txt), attached to
+    // the registry. Reset empties the script pool and keeps the cup formats.
+    CCompetitionScripts& Scripts() { return scripts_; }
+    const CCompetitionScripts& Scripts() const { return scripts_; }
+    // The day marks of the four continental files, filled when they are read.
+    InternationalCalendars internationalCalendars;
+
 private:
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
     std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
+    CCompetitionScripts scripts_;  // before the registry, which uses it
+    CompetitionRegistry competitions_{this};
 };
 
 // A new world named by the program's country list "database/countries.sav" of `programFolder`.

@@ -1,0 +1,21 @@
+#pragma once
+// The root of a competition tree: (country, 0, 0) for a country, 0xFA000000 for the
+// international tree. Its text and binary records are the common head and tail only.
+
+#include <array>
+#include <cstdint>
+
+#include "competitions/dbcompetition.h"
+
+namespace kadrex {
+
+class CDBRoot : public CDBCompetition {
+public:
+    // A root is its own tree's root.
+    explicit CDBRoot(CompetitionId id);
+
+    int32_t ownerNumber;              // the owner byte of the id
+    std::array<uint32_t, 4> extra{};  // kept for the game; nothing here sets them
+};
+
+}  // namespace kadrex
