@@ -12,7 +12,7 @@
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
-#include "support/smallworld.h"
+#include "support/completeworld.h"
 #include "world/clubtestutil.h"
 #include "world/world.h"
 
@@ -297,7 +297,7 @@ TEST(CountryText, ClubsSummaryAndCompleteness) {
         EXPECT_NE(text.find("%INDEXEND%CLUB65535\r\n%INDEXEND%CLUBS\r\n"), std::string::npos);
     }
     // The completeness line follows the country, not the file.
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     const std::string text = CountryText(world->Country(test::kHomeCountry));
     EXPECT_EQ(text.find("537264132\r\n%INDEXEND%VERSION\r\n1\r\n"), 32u);
 }
@@ -423,7 +423,7 @@ TEST(CountryBinary, HeaderAndFullRecord) {
 }
 
 TEST(CountryBinary, CompleteCountryWritesItsClubsInIdOrderThenTheNationalTeam) {
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     CCountry& country = world->Country(test::kHomeCountry);
     CMemStream header;
     EXPECT_TRUE(country.WriteBinaryHeader(header, 0, 0));
@@ -481,7 +481,7 @@ TEST(CountryCollections, LimitsAndLowestFreeNumbers) {
 }
 
 TEST(CountryClubs, CreateAndDeleteClubs) {
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     CCountry& country = world->Country(test::kHomeCountry);
     CClub* club = country.CreateClub();
     ASSERT_NE(club, nullptr);
@@ -509,7 +509,7 @@ TEST(CountryClubs, CreateAndDeleteClubs) {
 }
 
 TEST(CountryCopy, OwnFieldsAlwaysAndCollectionsByOption) {
-    auto source = test::MakeSmallWorld();
+    auto source = test::MakeCompleteWorld();
     const CCountry& from = source->Country(test::kHomeCountry);
     struct Case {
         uint32_t options;
