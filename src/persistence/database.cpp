@@ -99,6 +99,11 @@ bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
         progress.SetNotice(Str(kSaveNotice));
     }
     progress.SetRange(0, kCountrySlots);
+    // A world without a folder has nowhere to go (it would land in the current folder).
+    if (world.folder.empty()) {
+        ui.Message(Str(kSaveFailed));
+        return false;
+    }
     world.RebuildTextNumbering();
 
     bool failed = false;
