@@ -76,6 +76,9 @@ std::vector<ScriptEntry> ReadScriptEntries(CKLFile& stream, int owner) {
     ScriptEntry terminator = entry;
     terminator.op = kOpEndOfEntry;
     script.push_back(terminator);
+    // An END_OF_ENTRY line among the entries ends the script there; what follows it could
+    // never be reached, so it is not kept.
+    script.resize(UpToTerminator(script).size());
     return script;
 }
 

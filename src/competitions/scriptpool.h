@@ -51,7 +51,8 @@ private:
 // line, then that many entries (ScriptEntry::ReadText; a reference with a negative owner gets
 // `owner`), then a terminator (op 0) repeating the last entry's other words is appended.
 // Reading stops early, keeping what was read, at a marker line or the end of the data; a
-// negative count reads no entry.
+// negative count reads no entry. An END_OF_ENTRY entry among them ends the script there (the
+// lines of the entries behind it are still read, and dropped).
 uint32_t ReadScript(CKLFile& stream, ScriptPool& pool, int owner);
 // The same into a list of its own, terminator included.
 std::vector<ScriptEntry> ReadScriptEntries(CKLFile& stream, int owner);

@@ -1,7 +1,9 @@
 #include "persistence/codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -183,7 +185,9 @@ public:
 
     void Copy(const uint8_t* bytes, size_t count) {
         if constexpr (kWrite) {
-            std::memcpy(out_ + size_, bytes, count);
+            if (count > 0) {
+                std::memcpy(out_ + size_, bytes, count);
+            }
         }
         size_ += count;
     }
@@ -256,7 +260,6 @@ inline size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
 
 constexpr uint32_t kChunkHashSize = 7331;
 constexpr int32_t kChunkWindow = 16384;
-constexpr int32_t kChunkMask = kChunkWindow - 1;
 
 inline uint32_t ChunkHash(const uint8_t* q) {
     const uint32_t h =
@@ -275,34 +278,197 @@ inline int ChunkCost(size_t len, size_t off) {
     return 4;
 }
 
-struct ChunkTables {
-    int32_t head[kChunkHashSize];
-    int32_t chain[kChunkWindow];
+// The hash buckets of the chunk packer. The matches it picks depend only on the order in
+// which a position's bucket is walked (nearest first, down to the window edge), so instead of
+// one chain table threaded through the positions, each bucket keeps its positions in small
+// blocks of consecutive entries: a walk then streams through arrays rather than chasing one
+// dependent load per candidate, and can step over whole blocks. Blocks whose entries all fell
+// out of the window are recycled.
+class CChunkBuckets {
+public:
+    static constexpr int kPerBlock = 14;
+
+    struct Block {
+        int32_t prev;   // older block of the same bucket, or -1
+        int32_t count;  // entries used, oldest first
+        int32_t pos[kPerBlock];
+    };
+
+    // False when the tables cannot be had.
+    bool Init(size_t n) {
+        // Each block holds at least one position, so n + 1 blocks always do. A sweep keeps
+        // only blocks with an entry inside the window: at most one window's worth, and one
+        // block per bucket besides, so twice that is room enough. The soft limit starts small
+        // and doubles when sweeps free too little, which keeps the blocks in use compact.
+        constexpr size_t kEnough = 2 * kChunkWindow + 2 * kChunkHashSize + 256;
+        hardLimit_ = std::min(n + 1, kEnough);
+        softLimit_ = std::min<size_t>(hardLimit_, 4096);
+        blocks_.reset(new (std::nothrow) Block[hardLimit_]);
+        if (!blocks_) {
+            return false;
+        }
+        std::fill(std::begin(head_), std::end(head_), -1);
+        used_ = 0;
+        free_ = -1;
+        allocatedSinceSweep_ = 0;
+        freeChains_.clear();
+        // A sweep runs only when every list is used up and adds at most one per bucket.
+        freeChains_.reserve(kChunkHashSize);
+        return true;
+    }
+
+    const Block& At(int32_t block) const { return blocks_[block]; }
+    int32_t Head(uint32_t bucket) const { return head_[bucket]; }
+
+    // Enters position q into `bucket`; `lowest` is the current window edge, below which
+    // entries may be dropped.
+    void Insert(uint32_t bucket, int32_t q, int32_t lowest) {
+        int32_t b = head_[bucket];
+        if (b < 0 || blocks_[b].count == kPerBlock) {
+            const int32_t fresh = Allocate(lowest);
+            // Read the head again: the sweep inside Allocate may have dropped it.
+            blocks_[fresh].prev = head_[bucket];
+            blocks_[fresh].count = 0;
+            head_[bucket] = fresh;
+            b = fresh;
+        }
+        Block& block = blocks_[b];
+        block.pos[block.count++] = q;
+    }
+
+private:
+    int32_t Allocate(int32_t lowest) {
+        if (free_ < 0 && freeChains_.empty() && used_ == softLimit_) {
+            const bool tooSoon = allocatedSinceSweep_ < softLimit_ / 2;
+            Sweep(lowest);
+            allocatedSinceSweep_ = 0;
+            // Sweeps that free nothing or come too often ask for more room. A sweep keeps at
+            // most one window of blocks, less than the hard limit, so when it freed nothing
+            // there is room to grow.
+            if (tooSoon || freeChains_.empty()) {
+                softLimit_ = std::min(hardLimit_, softLimit_ * 2);
+            }
+        }
+        ++allocatedSinceSweep_;
+        if (free_ < 0 && !freeChains_.empty()) {
+            free_ = freeChains_.back();
+            freeChains_.pop_back();
+        }
+        if (free_ >= 0) {
+            const int32_t b = free_;
+            free_ = blocks_[b].prev;
+            return b;
+        }
+        return static_cast<int32_t>(used_++);
+    }
+
+    // Recycles every block whose newest entry lies below the window edge: entries only get
+    // older along a bucket, so no walk can reach them again. Each bucket's stale tail is
+    // already a list linked through `prev`, so it is kept whole for Allocate to take apart.
+    void Sweep(int32_t lowest) {
+        for (int32_t& first : head_) {
+            int32_t* link = &first;
+            while (*link >= 0 && blocks_[*link].pos[blocks_[*link].count - 1] >= lowest) {
+                link = &blocks_[*link].prev;
+            }
+            if (*link >= 0) {
+                freeChains_.push_back(*link);
+                *link = -1;
+            }
+        }
+    }
+
+    int32_t head_[kChunkHashSize];
+    std::unique_ptr<Block[]> blocks_;
+    size_t hardLimit_ = 0;
+    size_t softLimit_ = 0;
+    size_t used_ = 0;
+    size_t allocatedSinceSweep_ = 0;
+    int32_t free_ = -1;                // blocks to hand out, linked through `prev`
+    std::vector<int32_t> freeChains_;  // more such lists, one per bucket swept
 };
 
-// Greedy, one pass: at each position the candidates of its hash chain inside the window are
+inline uint32_t Load32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline uint64_t Load64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// The first three bytes of a Load32 value.
+constexpr uint32_t kFirstThree =
+    std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+
+// The start of the stretch ending at `from` + d that repeats with period d, not below `lowest`:
+// the smallest a >= lowest with s[y] == s[y + d] for every y in [a, from).
+inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest) {
+    size_t a = from;
+    while (a >= lowest + 8 && Load64(s + a - 8) == Load64(s + a - 8 + d)) {
+        a -= 8;
+    }
+    while (a > lowest && s[a - 1] == s[a - 1 + d]) {
+        --a;
+    }
+    return a;
+}
+
+// Greedy, one pass: at each position the candidates of its hash bucket inside the window are
 // weighed by bytes saved (length - command cost), the nearest winning ties.
+//
+// Two shortcuts skip candidates that provably cannot replace the best, so the choice is the
+// same as weighing every one:
+//   - a candidate can only replace the best when it matches the position one byte beyond the
+//     best length, so the four bytes ending there are tested before a full comparison;
+//   - when the best match overlaps the position (distance d <= length L) and ended on a
+//     mismatch, the bytes from some a up to p + L repeat with period d, and no candidate in
+//     [a, p) matches more than L bytes: if one at distance e matched L + 1, the stretch from it
+//     to p + L would have periods d and e, hence (being at least d + e long) their greatest
+//     common divisor, and the byte at p + L would repeat the one d before it after all.
 template <bool kWrite>
-size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, ChunkTables& t) {
-    std::fill(std::begin(t.head), std::end(t.head), -1);
+size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkBuckets& buckets) {
     CCommandWriter<kWrite> w(out);
     const uint8_t* lit = s;  // first pending literal
     size_t p = 0;
-    while (p + 4 <= n) {
+    // Positions with fewer than eight bytes to the end are never searched, and only searched
+    // positions look at earlier ones, so those last positions need not be entered either.
+    const size_t searchEnd = n >= 8 ? n - 8 : 0;
+    while (p + 8 <= n) {
         const size_t r = n - 4 - p;
         const uint32_t h = ChunkHash(s + p);
-        // Positions with fewer than eight bytes to the end never get a match, so their
-        // search is skipped.
-        if (r >= 4) {
-            const size_t limit = std::min(r, kMaxMatch);
-            size_t bestLen = 2;
-            int bestCost = 2;
-            size_t bestOff = 0;
-            const int64_t lowest = std::max<int64_t>(0, static_cast<int64_t>(p) - kChunkWindow + 1);
-            const uint8_t* const here = s + p;
-            for (int64_t cand = t.head[h]; cand >= lowest; cand = t.chain[cand & kChunkMask]) {
+        const size_t limit = std::min(r, kMaxMatch);
+        size_t bestLen = 2;
+        int bestCost = 2;
+        size_t bestOff = 0;
+        const int32_t lowest =
+            static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(p) - kChunkWindow + 1));
+        const uint8_t* const here = s + p;
+        size_t probeAt = 0;
+        uint32_t probeMask = kFirstThree;
+        uint32_t probe = Load32(here) & probeMask;
+        int32_t skipFrom =
+            std::numeric_limits<int32_t>::max();  // candidates at or above cannot beat the best
+        bool done = false;
+        for (int32_t b = buckets.Head(h); b >= 0 && !done; b = buckets.At(b).prev) {
+            const CChunkBuckets::Block& block = buckets.At(b);
+            if (block.pos[0] >= skipFrom) {
+                continue;  // skipFrom >= lowest, so the walk goes on below
+            }
+            for (int i = block.count - 1; i >= 0; --i) {
+                const int32_t cand = block.pos[i];
+                if (cand < lowest) {
+                    done = true;
+                    break;
+                }
+                if (cand >= skipFrom) {
+                    continue;
+                }
                 const uint8_t* const there = s + cand;
-                if (there[bestLen] != here[bestLen]) {
+                if ((Load32(there + probeAt) & probeMask) != probe) {
                     continue;
                 }
                 const size_t len = CommonLength(here, there, limit);
@@ -311,32 +477,39 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, ChunkTables& t) {
                 }
                 const size_t off = p - static_cast<size_t>(cand) - 1;
                 const int cost = ChunkCost(len, off);
-                if (static_cast<ptrdiff_t>(len) - cost >
+                if (static_cast<ptrdiff_t>(len) - cost <=
                     static_cast<ptrdiff_t>(bestLen) - bestCost) {
-                    bestLen = len;
-                    bestCost = cost;
-                    bestOff = off;
-                    // Nothing after this can be longer.
-                    if (len == limit) {
-                        break;
-                    }
+                    continue;
                 }
-            }
-            if (static_cast<size_t>(bestCost) < bestLen) {
-                const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
-                w.Match(bestCost, bestLen, bestOff, lit, l);
-                for (size_t q = p; q < p + bestLen; ++q) {
-                    const uint32_t hq = ChunkHash(s + q);
-                    t.chain[q & kChunkMask] = t.head[hq];
-                    t.head[hq] = static_cast<int32_t>(q);
+                bestLen = len;
+                bestCost = cost;
+                bestOff = off;
+                if (len == limit) {  // nothing after this can be longer
+                    done = true;
+                    break;
                 }
-                p += bestLen;
-                lit = s + p;
-                continue;
+                probeAt = bestLen - 3;
+                probeMask = 0xFFFFFFFFu;
+                probe = Load32(here + probeAt);
+                if (off + 1 <= len) {
+                    const size_t a = PeriodStart(s, static_cast<size_t>(cand), off + 1,
+                                                 static_cast<size_t>(lowest));
+                    skipFrom = std::min(skipFrom, static_cast<int32_t>(a));
+                }
             }
         }
-        t.chain[p & kChunkMask] = t.head[h];
-        t.head[h] = static_cast<int32_t>(p);
+        if (static_cast<size_t>(bestCost) < bestLen) {
+            const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
+            w.Match(bestCost, bestLen, bestOff, lit, l);
+            const size_t end = std::min(p + bestLen, searchEnd);
+            for (size_t q = p; q < end; ++q) {
+                buckets.Insert(ChunkHash(s + q), static_cast<int32_t>(q), lowest);
+            }
+            p += bestLen;
+            lit = s + p;
+            continue;
+        }
+        buckets.Insert(h, static_cast<int32_t>(p), lowest);
         ++p;
     }
     w.End(lit, static_cast<size_t>(s + n - lit));
@@ -503,19 +676,19 @@ size_t Pack(std::span<const uint8_t> source, std::vector<uint8_t>* out) {
     if (n > 0x7FFFFFFF) {
         return 0;
     }
-    std::unique_ptr<ChunkTables> tables(new (std::nothrow) ChunkTables);
-    if (!tables) {
+    std::unique_ptr<CChunkBuckets> buckets(new (std::nothrow) CChunkBuckets);
+    if (!buckets || !buckets->Init(n)) {
         return 0;
     }
     const bool wide = n > 0xFFFFFF;
     const size_t headerLength = wide ? 6 : 5;
     if (!out) {
-        return headerLength + PackChunkBody<false>(source.data(), n, nullptr, *tables);
+        return headerLength + PackChunkBody<false>(source.data(), n, nullptr, *buckets);
     }
     out->resize(PackBound(n));
     WriteHeader(out->data(), static_cast<uint32_t>(n), wide);
     const size_t length =
-        headerLength + PackChunkBody<true>(source.data(), n, out->data() + headerLength, *tables);
+        headerLength + PackChunkBody<true>(source.data(), n, out->data() + headerLength, *buckets);
     out->resize(length);
     return length;
 }

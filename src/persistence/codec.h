@@ -5,15 +5,16 @@
 //
 // A block is a header (type byte, signature 0xFB, big-endian size fields) followed by a
 // command stream of literal runs and back-references. Two packers write the format, each
-// with its own fixed match-finding rules, so that what we write is byte for byte what the
-// game's own tools write:
+// with its own fixed match-finding rules, so that the files we write are reproduced byte for
+// byte, whichever build wrote them:
 //   - the chunk packer (Pack): greedy hash chains over a 16 KiB window;
 //   - the archive packer (PackInPlace): 2-byte heads, at most 50 candidates, 128 KiB window.
 //
 // The unpackers take outside bytes: they never read or write outside their buffers. A
 // stream that would write past the size its header declares, copy from before the start of
 // its output, run past the end of its input or end before producing the declared size is
-// damaged, and is refused rather than followed.
+// damaged, and is refused rather than followed (the format has no check of its own, so this
+// is the only defence against a forged or truncated block).
 
 #include <cstddef>
 #include <cstdint>

@@ -22,6 +22,7 @@ bool CAtomicFile::Open(const fs::path& target) {
     failed_ = false;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    size_ = 0;
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) {
         return false;
@@ -54,6 +55,33 @@ bool CAtomicFile::Write(std::span<const std::byte> bytes) {
         }
         data += written;
         left -= static_cast<size_t>(written);
+        size_ += static_cast<uint64_t>(written);
+    }
+    return true;
+}
+
+bool CAtomicFile::WriteAt(uint64_t offset, std::span<const std::byte> bytes) {
+    if (fd_ < 0 || failed_) {
+        return false;
+    }
+    if (offset > size_ || bytes.size() > size_ - offset) {
+        failed_ = true;
+        return false;
+    }
+    const std::byte* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = ::pwrite(fd_, data, left, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            failed_ = true;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+        offset += static_cast<uint64_t>(written);
     }
     return true;
 }

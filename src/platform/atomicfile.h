@@ -4,6 +4,7 @@
 // everything was written. An interrupted or failed write leaves the old file whole.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     // Appends bytes; false (and the file is then doomed) when the disk refuses them.
     bool Write(std::span<const std::byte> bytes);
     bool Write(std::string_view text);
+    // Overwrites bytes already written, at `offset` from the start (a header field filled in
+    // at the end); the append position stays where it was. False, and the file doomed, when
+    // the range was not written yet or the disk refuses.
+    bool WriteAt(uint64_t offset, std::span<const std::byte> bytes);
 
     // Flushes the data to disk and renames the temporary file over the target. False when
     // anything failed since Open; the target is then untouched.
@@ -36,6 +41,7 @@ private:
     std::filesystem::path temp_;
     int fd_ = -1;
     bool failed_ = false;
+    uint64_t size_ = 0;  // bytes appended so far
 };
 
 // Writes `bytes` as the whole content of `target` through a CAtomicFile.

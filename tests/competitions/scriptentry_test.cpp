@@ -211,6 +211,20 @@ TEST(ScriptPool, ACountBeyondTheEntriesStopsAtTheMarker) {
     EXPECT_EQ(pool.Script(ReadScript(in, pool, 0)).size(), 1u);
 }
 
+TEST(ScriptPool, AnEndOfEntryLineEndsTheScriptAndItsLinesAreStillConsumed) {
+    ScriptPool pool;
+    CKLFile in;
+    in.OpenReadBuffer(
+        "3\r\nBUILD_COUNTER, 2\r\nEND_OF_ENTRY\r\nGET_POOL, {1, POOL, 0}\r\n1\r\n2\r\n7\r\n");
+    const uint32_t start = ReadScript(in, pool, 0);
+    EXPECT_TRUE(std::ranges::equal(pool.Script(start),
+                                   std::vector<ScriptEntry>{{kOpBuildCounter, 0, 2}, {0, 0, 2}}));
+    int32_t next = 0;
+    ASSERT_TRUE(in.ReadInt(next));
+    EXPECT_EQ(next, 7);
+    EXPECT_EQ(Write(pool, start), "1\r\nBUILD_COUNTER, 2\r\n");
+}
+
 TEST(ScriptPool, GrowsByThirtyTwoEntriesAndKeepsIndexes) {
     ScriptPool pool;
     EXPECT_EQ(pool.Size(), 1u);

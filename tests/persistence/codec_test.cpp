@@ -233,6 +233,34 @@ Bytes SaveText(size_t n, uint32_t seed) {
     return FromText(text);
 }
 
+// Binary records: little-endian structs of small numbers and zero-padded names.
+Bytes Records(size_t n, uint32_t seed) {
+    static const char* const kNames[] = {"Weber", "Rossi", "Lefèvre", "Romero", "Schäfer"};
+    std::mt19937 rng(seed);
+    Bytes out;
+    uint32_t id = 5000;
+    while (out.size() < n) {
+        Bytes record(48, 0);
+        ++id;
+        for (int i = 0; i < 4; ++i) {
+            record[i] = static_cast<uint8_t>(id >> (8 * i));
+        }
+        record[4] = static_cast<uint8_t>(rng() % 250);
+        record[5] = static_cast<uint8_t>(rng() % 4);
+        record[8] = static_cast<uint8_t>(rng());
+        record[9] = static_cast<uint8_t>(rng());
+        record[10] = 0x25;
+        for (int i = 12; i < 30; ++i) {
+            record[i] = static_cast<uint8_t>(rng() % 100);
+        }
+        const std::string name = kNames[rng() % 5];
+        std::copy(name.begin(), name.end(), record.begin() + 30);
+        out.insert(out.end(), record.begin(), record.end());
+    }
+    out.resize(n);
+    return out;
+}
+
 // Mixed material that reaches every command form: long runs, far repeats, near repeats.
 Bytes Structured(size_t n, uint32_t seed) {
     std::mt19937 rng(seed);
@@ -259,6 +287,30 @@ Bytes Structured(size_t n, uint32_t seed) {
         }
     }
     out.resize(n);
+    return out;
+}
+
+// Thousands of rare strings, each seen fourteen times, then again after long quiet stretches:
+// the packer's table space fills and is recycled while those buckets' entries have all left
+// the window.
+Bytes QuietBuckets(int kinds, int rounds, size_t quiet) {
+    Bytes out;
+    auto word = [&](int k) {
+        for (int b : {k & 0xFF, 0x80 | (k >> 8), 0x41 + k % 7, 0}) {
+            out.push_back(static_cast<uint8_t>(b));
+        }
+    };
+    for (int k = 0; k < kinds; ++k) {
+        for (int i = 0; i < 14; ++i) {
+            word(k);
+        }
+    }
+    for (int r = 0; r < rounds; ++r) {
+        out.insert(out.end(), quiet, 0xEE);
+        for (int k = 0; k < kinds; ++k) {
+            word(k);
+        }
+    }
     return out;
 }
 
@@ -363,6 +415,19 @@ TEST(Codec, ChunkPackerFollowsItsMatchRulesExactly) {
         EXPECT_EQ(length, packed.size());
         EXPECT_EQ(Pack(source, nullptr), length);
         EXPECT_TRUE(RoundTrip(packed) == source) << "size " << source.size();
+    }
+}
+
+TEST(Codec, ChunkPackerFollowsItsRulesOnLargeVariedSources) {
+    // Long enough for the packer to recycle its table space many times over.
+    Bytes mixed = Concat(SaveText(400000, 7), RandomBytes(600000, 8));
+    mixed = Concat(mixed, Structured(500000, 9));
+    mixed = Concat(mixed, RandomBytes(300000, 10, 40));
+    for (const Bytes& source : {Records(1000000, 11), mixed, QuietBuckets(7300, 4, 17000)}) {
+        Bytes packed;
+        Pack(source, &packed);
+        EXPECT_TRUE(packed == ReferenceChunkPack(source)) << "size " << source.size();
+        EXPECT_TRUE(RoundTrip(packed) == source);
     }
 }
 
