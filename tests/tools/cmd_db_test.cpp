@@ -51,7 +51,8 @@ protected:
 
 TEST_F(KadrexToolDb, StatsPerCountryAndTotal) {
     ASSERT_EQ(Run("stats db"), 0) << err_;
-    // Country 14: one league, 12 clubs and the national team, 36 players of the default talent class 2.
+    // Country 14: one league, 12 clubs and the national team, 36 players of the default talent
+    // class 2.
     EXPECT_NE(out_.find("14\tDeutschland\tleagues 1\tclubs 13\tplayers 36\t"), std::string::npos)
         << out_;
     EXPECT_NE(out_.find("45\tSpanien\tleagues 0\tclubs 3\tplayers 6\t"), std::string::npos) << out_;
