@@ -251,6 +251,18 @@ TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsReportedOnce) {
     EXPECT_NE(ReadFile(dir / "Country14.sav").find("Neu\r\n"), std::string::npos);
 }
 
+TEST(Database, AWorldWithoutAFolderIsNotSaved) {
+    TempDir dir;
+    test::CurrentFolder here(dir.Path());
+    CWorld world;
+    CNullProgress progress;
+    CScriptedUserInterface ui;
+    EXPECT_FALSE(Save(world, progress, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], Str(798));
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
 TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";
