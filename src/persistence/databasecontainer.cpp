@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "assets/badges.h"
@@ -160,6 +161,16 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     progress.SetRange(0, TotalClubs(world));
     progress.SetPosition(0);
 
+    // Clubs share badges (the pattern badges above all): a badge used by several clubs is
+    // read once and kept until its last club has been written.
+    std::map<std::string, int> badgeUses;
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        for (const auto& [id, club] : world.Country(n).Clubs()) {
+            ++badgeUses[club->badgePath.str()];
+        }
+    }
+    std::map<std::string, std::vector<std::vector<uint8_t>>> sharedBadges;
+
     int position = 0;
     bool cancelled = false;
     for (int n = kFirstCountry; n <= kLastCountry && !cancelled; ++n) {
@@ -180,11 +191,19 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
             }
             progress.SetStatus(FormatStr(kExportClub, Cp1252ToUtf8(club->Name(world.language))));
             progress.SetPosition(++position);
-            for (const std::vector<uint8_t>& payload :
-                 ExportBadge(folders.badges, club->badgePath.view())) {
+            const std::string& badge = club->badgePath.str();
+            int& usesLeft = badgeUses[badge];
+            auto shared = sharedBadges.find(badge);
+            if (shared == sharedBadges.end()) {
+                shared = sharedBadges.emplace(badge, ExportBadge(folders.badges, badge)).first;
+            }
+            for (const std::vector<uint8_t>& payload : shared->second) {
                 if (!writer.AddChunk(EChunkKind::Badge, payload)) {
                     return EExportResult::kCannotWrite;
                 }
+            }
+            if (--usesLeft == 0) {
+                sharedBadges.erase(shared);
             }
         }
     }
@@ -195,17 +214,38 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     return writer.Close() ? EExportResult::kDone : EExportResult::kCannotWrite;
 }
 
-bool IsSoundDatabaseContainer(std::span<const uint8_t> container) {
+namespace {
+
+// A picture file a container writes: its kind (which folder) and its name.
+using PictureKey = std::pair<EChunkKind, std::string>;
+
+// Checks the whole container; when it is sound and `lastWrites` is given, fills it with the
+// index of the last chunk that writes each picture (the earlier ones would only be replaced).
+bool CheckContainer(std::span<const uint8_t> container, std::map<PictureKey, size_t>* lastWrites) {
     CFormReader reader;
     if (!reader.OpenMemory(container)) {
         return false;
     }
-    while (const std::optional<CFormChunk> chunk = reader.NextChunk()) {
+    for (size_t index = 0;; ++index) {
+        const std::optional<CFormChunk> chunk = reader.NextChunk();
+        if (!chunk) {
+            break;
+        }
         if (!IsSoundChunk(*chunk)) {
             return false;
         }
+        if (lastWrites != nullptr &&
+            (chunk->kind == EChunkKind::Badge || chunk->kind == EChunkKind::Picture)) {
+            (*lastWrites)[{chunk->kind, *ChunkFileName(*chunk)}] = index;
+        }
     }
     return !reader.Damaged();
+}
+
+}  // namespace
+
+bool IsSoundDatabaseContainer(std::span<const uint8_t> container) {
+    return CheckContainer(container, nullptr);
 }
 
 EImportResult ImportDatabaseContainer(CWorld& world, const fs::path& source,
@@ -226,7 +266,8 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
     progress.SetRange(0, scale.Maximum());
     progress.SetPosition(0);
 
-    if (!IsSoundDatabaseContainer(container)) {
+    std::map<PictureKey, size_t> lastWrites;
+    if (!CheckContainer(container, &lastWrites)) {
         return EImportResult::kDamaged;
     }
     if (world.folder.empty()) {
@@ -242,7 +283,7 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
     bool pictureFailed = false;
     CFormReader reader;
     reader.OpenMemory(container);
-    while (!countryFailed) {
+    for (size_t index = 0; !countryFailed; ++index) {
         const std::optional<CFormChunk> chunk = reader.NextChunk();
         if (!chunk) {
             break;
@@ -260,10 +301,14 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
                 break;
             }
             case EChunkKind::Badge:
-                pictureFailed |= !ImportBadge(folders.badges, chunk->bytes);
-                break;
             case EChunkKind::Picture:
-                pictureFailed |= !ImportBadge(folders.pictures, chunk->bytes);
+                // Clubs that share a badge carry it once each: only the last copy is written,
+                // which leaves the same file as writing every one in turn.
+                if (lastWrites.at({chunk->kind, *ChunkFileName(*chunk)}) == index) {
+                    const fs::path& folder =
+                        chunk->kind == EChunkKind::Badge ? folders.badges : folders.pictures;
+                    pictureFailed |= !ImportBadge(folder, chunk->bytes);
+                }
                 break;
             default:
                 break;  // records of other kinds are not part of a database export

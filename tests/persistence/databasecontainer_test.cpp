@@ -275,9 +275,9 @@ TEST_F(DatabaseContainer, ExportThatCannotWriteSaysSo) {
 }
 
 TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
-    // Country 45 comes twice (the later one counts) and saved under a lower-case name; a
-    // club record, an unknown chunk and the country's Rules.sav and Without.sav stay as they
-    // are; pictures go to the picture folder.
+    // Country 45 and a badge come twice (the later one counts); the country file exists under
+    // a lower-case name. A club record and an unknown chunk are skipped, the folder's
+    // Rules.sav stays, pictures go to the picture folder.
     std::string renamed;
     {
         auto other = test::MakeCompleteWorld();
@@ -297,7 +297,9 @@ TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
         {EChunkKind::Club, Bytes("a club record")},
         {EChunkKind::Unknown, Bytes("unknown")},
         {EChunkKind::Picture, NamedPayload("faces\\p1.tga", "face")},
+        {EChunkKind::Badge, NamedPayload("color/Badge32/x.tga", "first")},
         {EChunkKind::Country, CountryPayload(45, renamed)},
+        {EChunkKind::Badge, NamedPayload("color/Badge32/x.tga", "second")},
     });
     ASSERT_EQ(Import(*target, container), EImportResult::kDone);
     EXPECT_EQ(FolderContent(dir / "b"), (std::map<std::string, std::string>{
@@ -305,6 +307,8 @@ TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
                                             {"country45.sav", renamed}}));
     EXPECT_EQ(FolderContent(folders.pictures),
               (std::map<std::string, std::string>{{"faces/p1.tga", "face"}}));
+    EXPECT_EQ(FolderContent(folders.badges),
+              (std::map<std::string, std::string>{{"color/Badge32/x.tga", "second"}}));
     EXPECT_EQ(target->Country(test::kOtherCountry).Clubs().begin()->second->Name(0), "Renamed FC");
     EXPECT_EQ(target->rules.t1[0][2], "Coupe") << "the rules file of the folder is loaded";
 }
