@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!chunk->bytes.empty() && reader.Offset() > offset && reader.Offset() <= size);
         offset = reader.Offset();
         if (const auto number = kadrex::ChunkCountryNumber(*chunk)) {
-            Check(*number >= kadrex::kFirstCountry && *number <= kadrex::kLastCountry);
+            Check(*number >= kadrex::kFirstChunkCountry && *number <= kadrex::kLastChunkCountry);
         }
         if (const auto name = kadrex::ChunkFileName(*chunk)) {
             if (const auto path = kadrex::SafeRelativePath(*name)) {

@@ -36,7 +36,7 @@ std::optional<uint32_t> ChunkCountryNumber(const CFormChunk& chunk) {
         return std::nullopt;
     }
     const uint32_t number = LoadLE32(chunk.bytes.data());
-    if (number < kFirstCountry || number > kLastCountry) {
+    if (number < kFirstChunkCountry || number > kLastChunkCountry) {
         return std::nullopt;
     }
     return number;

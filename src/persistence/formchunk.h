@@ -47,8 +47,8 @@ struct CFormChunk {
 };
 
 // Country numbers a country chunk may carry.
-inline constexpr uint32_t kFirstCountry = 1;
-inline constexpr uint32_t kLastCountry = 206;
+inline constexpr uint32_t kFirstChunkCountry = 1;
+inline constexpr uint32_t kLastChunkCountry = 206;
 
 // The country number at the head of a country chunk's payload; none when the payload is
 // shorter than four bytes or the number is outside 1..206.

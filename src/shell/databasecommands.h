@@ -16,35 +16,33 @@
 #include <filesystem>
 #include <functional>
 
+#include "persistence/databasecontainer.h"  // EExportResult, EImportResult
+
 namespace kadrex {
 
 class CAppContext;
 class CProgress;
 class CWorld;
 
-// How a container export ended.
-enum class EExportResult {
-    kDone,
-    kCancelled,    // the user cancelled; the partly written file is deleted
-    kCannotWrite,  // the target could not be created (string 798 is shown)
-};
-
-// --- Declared for the work that provides them (not defined in this build yet) ---
+// --- The entry points (databasecommands.cpp; BuildMasterData comes with the master build) ---
 
 // Loads the database folder `folder` into `world`, which is in its created state: every
 // country file, the rules and the players without a club, then the repair passes. Missing
 // files are not reported. The world's folder becomes `folder`.
 bool LoadDatabase(CWorld& world, const std::filesystem::path& folder);
-// Saves `world` into its own folder. False when a write failed (string 798 is then shown).
+// Saves `world` into its own folder. False when a write failed (the caller shows string 798).
 bool SaveDatabase(CAppContext& context, CWorld& world, CProgress& progress);
-// Exports `world` into a new container file at `target`.
+// Exports `world` into a new container file at `target`, through the scratch folder
+// "tempExport" of the user's databases folder (a fresh temporary folder when there is no
+// documents folder, or when that folder is the world's own). Badges come from the program's
+// "badges" folder.
 EExportResult ExportDatabase(CAppContext& context, CWorld& world,
                              const std::filesystem::path& target, CProgress& progress);
-// Empties `world` (re-created from the country list), writes the container's files into its
-// folder and the badge and picture folders, and loads it again. False when the container
-// could not be opened.
-bool ImportDatabase(CAppContext& context, CWorld& world, const std::filesystem::path& source,
-                    CProgress& progress);
+// Checks the whole container first; when it is sound, writes its files into the world's
+// folder and the program's badge and picture folders, and loads the world again from the
+// country list and its folder. A container that is not sound changes nothing (kDamaged).
+EImportResult ImportDatabase(CAppContext& context, CWorld& world,
+                             const std::filesystem::path& source, CProgress& progress);
 // Builds the master data file of `world` in `language` with `buildFlags`.
 bool BuildMasterData(CAppContext& context, CWorld& world, int language, bool batch,
                      uint32_t buildFlags, CProgress& progress);
@@ -56,8 +54,8 @@ struct SDatabaseEntryPoints {
     using SaveFn = std::function<bool(CAppContext&, CWorld&, CProgress&)>;
     using ExportFn = std::function<EExportResult(CAppContext&, CWorld&,
                                                  const std::filesystem::path&, CProgress&)>;
-    using ImportFn =
-        std::function<bool(CAppContext&, CWorld&, const std::filesystem::path&, CProgress&)>;
+    using ImportFn = std::function<EImportResult(CAppContext&, CWorld&,
+                                                 const std::filesystem::path&, CProgress&)>;
     using BuildFn = std::function<bool(CAppContext&, CWorld&, int, bool, uint32_t, CProgress&)>;
 
     LoadFn load;

@@ -63,8 +63,22 @@ bool CLongtimeImportWorld::Confirm(CUserInterface& ui) const {
 }
 
 bool CLongtimeImportWorld::Run(CProgress& progress) {
-    succeeded_ = import_ && import_(context_, world_, source_, progress);
+    result_ = import_ ? import_(context_, world_, source_, progress) : EImportResult::kDamaged;
     return false;
+}
+
+std::optional<std::string> ImportResultMessage(EImportResult result,
+                                               const std::filesystem::path& source) {
+    switch (result) {
+        case EImportResult::kDone:
+            return std::nullopt;
+        case EImportResult::kDamaged:
+            return FormatStr(869, source.string());
+        case EImportResult::kCannotWrite:
+        case EImportResult::kPicturesFailed:
+            return std::string(Str(798));
+    }
+    return std::nullopt;
 }
 
 CLongtimeWriteDB::CLongtimeWriteDB(SDatabaseEntryPoints::BuildFn build, CAppContext& context,

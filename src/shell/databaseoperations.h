@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/databasecommands.h"
@@ -65,7 +66,9 @@ public:
     // With the ask flag, asks string 882 (on the user-interface thread, before Execute); true
     // when the import may run.
     bool Confirm(CUserInterface& ui) const;
-    bool Succeeded() const { return succeeded_; }
+    // How the import ended (meaningful once executed).
+    EImportResult Result() const { return result_; }
+    bool Succeeded() const { return result_ == EImportResult::kDone; }
 
 protected:
     bool Run(CProgress& progress) override;
@@ -76,8 +79,14 @@ private:
     CWorld& world_;
     std::filesystem::path source_;
     bool ask_;
-    bool succeeded_ = false;
+    EImportResult result_ = EImportResult::kDamaged;
 };
+
+// What the import command shows once the import has ended: nothing after success; string 869
+// with the container's path when the container could not be read or is damaged (nothing was
+// changed); string 798 when files could not be written.
+std::optional<std::string> ImportResultMessage(EImportResult result,
+                                               const std::filesystem::path& source);
 
 // Builds the master data file; the build sets its own texts (833, 834).
 class CLongtimeWriteDB : public CLongtimeOperation {

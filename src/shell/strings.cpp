@@ -104,6 +104,8 @@ constexpr SNumberedString kStrings[] = {
     {871, "%s n'est pas un fichier BIG valide"},
     {874, "Fichier %s introuvable dans le fichier BIG"},
     {877, "Le fichier BIG n'est pas ouvert"},
+    // Container import: the question before a database is replaced
+    {882, "L'importation remplace toutes les données de la base de données actuelle par celles du fichier. Voulez-vous continuer\u00A0?"},
     // Badge chooser
     {887, " Aucun logo"},
     // Start-up

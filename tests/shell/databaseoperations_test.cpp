@@ -61,7 +61,7 @@ TEST_F(DatabaseOperations, ImportWithholdsCancelAndAsksOnlyWhenTold) {
     int runs = 0;
     const auto import = [&](CAppContext&, CWorld&, const fs::path&, CProgress&) {
         ++runs;
-        return true;
+        return EImportResult::kDone;
     };
     CLongtimeImportWorld quiet(import, context, world, "/tmp/a.tdb", false);
     const SProgressSnapshot texts = quiet.Progress().Snapshot();

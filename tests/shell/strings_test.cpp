@@ -48,8 +48,8 @@ TEST(Strings, LooksUpTextsExactlyAsShown) {
 }
 
 TEST(Strings, UnknownNumbersGiveNothing) {
-    // 206, 882 and 931 are used by number but have no text.
-    for (int number : {0, -1, 1, 106, 206, 3510, 882, 931, 928, INT_MIN, INT_MAX}) {
+    // 206 and 931 are used by number but have no text.
+    for (int number : {0, -1, 1, 106, 206, 3510, 931, 928, INT_MIN, INT_MAX}) {
         EXPECT_FALSE(HasStr(number)) << number;
         EXPECT_TRUE(Str(number).empty()) << number;
         EXPECT_TRUE(StrCp1252(number).empty()) << number;

@@ -158,7 +158,7 @@ int Create(const std::string& out, std::span<const std::string> files) {
     for (const std::string& file : files) {
         const fs::path path(file);
         if (const uint32_t number = CountryFileNumber(path); number != 0) {
-            if (number < kFirstCountry || number > kLastCountry) {
+            if (number < kFirstChunkCountry || number > kLastChunkCountry) {
                 return Fail(file + ": country numbers run from 1 to 206");
             }
             if (!writer.AddFileChunk(EChunkKind::Country, path, number)) {

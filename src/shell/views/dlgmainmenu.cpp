@@ -763,7 +763,14 @@ void DlgMainMenu::ImportIntoCurrent(const fs::path& source, bool ask) {
         return;
     }
     prompts_.RunLongOperation(this, operation);
-    SetModified(true);
+    if (const auto message = ImportResultMessage(operation.Result(), source)) {
+        context_.Ui().Message(*message);
+    }
+    // A container that was refused changed nothing; otherwise the world was loaded anew.
+    if (operation.Result() != EImportResult::kDamaged &&
+        operation.Result() != EImportResult::kCannotWrite) {
+        SetModified(true);
+    }
     Refresh();
 }
 

@@ -408,7 +408,7 @@ TEST_F(MainWindow, ImportChecksTheFileNameFirst) {
     std::vector<fs::path> imported;
     entries.importWorld = [&](CAppContext&, CWorld&, const fs::path& source, CProgress&) {
         imported.push_back(source);
-        return true;
+        return EImportResult::kDone;
     };
     Open();
     ASSERT_TRUE(Action("actionImport")->isEnabled());
@@ -431,7 +431,7 @@ TEST_F(MainWindow, RestoreDefaultNeedsTheDefaultContainerAndAsks) {
     int imports = 0;
     entries.importWorld = [&](CAppContext&, CWorld&, const fs::path&, CProgress&) {
         ++imports;
-        return true;
+        return EImportResult::kDone;
     };
     Open();
     EXPECT_FALSE(Action("actionRestoreDefault")->isEnabled()) << "no database/default.tdb";
