@@ -30,6 +30,7 @@ namespace kadrex {
 class CWorld;
 class CKLFile;
 class CMemStream;
+class CBuildReports;
 class CNamePool;
 struct CPlayer;
 struct CClub;
@@ -109,6 +110,9 @@ struct SClubBinaryContext {
     // The level of the league of the club's country that contains the club (the country's
     // competitions searched in order 0..19), or a negative value when none does. Unset: none.
     std::function<int(const CClub&)> leagueLevel;
+    // The side reports of a master data build, given only in the pass that fills the buffer
+    // (each line is then written once); none otherwise.
+    const CBuildReports* reports = nullptr;
 };
 
 // Team figures shown by the club view: players (kind 0) of a team, and the average rating of
