@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "admin/buildreports.h"
@@ -168,6 +169,16 @@ EMasterBuildResult CMasterBuild::Passes(CProgress& progress, CUserInterface& ui)
     SClubBinaryContext context;
     context.names = &names_;
     context.badges = setup_.badges;
+    // Each club asks in both passes, and many clubs share a badge: the badge places are
+    // looked at once per path.
+    std::unordered_map<std::string, bool> badgeExists;
+    context.badgeExists = [this, &badgeExists](std::string_view path) {
+        const auto [it, inserted] = badgeExists.try_emplace(std::string(path), false);
+        if (inserted) {
+            it->second = BadgeExists(setup_.badges, path);
+        }
+        return it->second;
+    };
     const CompetitionRegistry& registry = world_.Competitions();
     context.leagueLevel = [&registry](const CClub& club) {
         const CDBLeague* league =

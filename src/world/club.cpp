@@ -549,7 +549,10 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     // replacement path keeps "badge%d" in lower case, so its template (made again from it, as
     // the game's tools do) reads COLOR/BADGE%D/...; the record itself keeps its own path.
     std::string badge(badgePath.view());
-    if (!badge.empty() && !BadgeExists(context.badges, badge)) {
+    const auto exists = [&context](std::string_view path) {
+        return context.badgeExists ? context.badgeExists(path) : BadgeExists(context.badges, path);
+    };
+    if (!badge.empty() && !exists(badge)) {
         badge = "color\\badge%d\\" + std::string(DefaultBadgeFile(colourBytes[kTeamColour]));
     }
     const std::string badgeTemplate = MakeBadgeTemplate(badge);

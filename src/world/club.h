@@ -107,6 +107,9 @@ struct SClubBinaryContext {
     // Where the badge existence check looks (a badge that does not exist is written as the
     // pattern badge of the team colour).
     SBadgePlaces badges;
+    // When set, answers that existence check in place of BadgeExists(badges, path): the master
+    // data build asks once per badge path for both of its passes.
+    std::function<bool(std::string_view)> badgeExists;
     // The level of the league of the club's country that contains the club (the country's
     // competitions searched in order 0..19), or a negative value when none does. Unset: none.
     std::function<int(const CClub&)> leagueLevel;

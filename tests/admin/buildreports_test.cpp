@@ -240,5 +240,27 @@ TEST(BuildReportsOfABuild, EachLineIsWrittenOnce) {
     EXPECT_EQ(Count(ReadFile(dir / "MappingLeagues.txt"), "\n"), 1u);
 }
 
+TEST(BuildReportsOfABuild, AFoundBadgeKeepsItsOwnTemplate) {
+    TempDir dir;
+    for (const char* size : {"256", "128", "64", "32"}) {
+        test::WriteFile(dir / "badges/color" / (std::string("Badge") + size) / "bl_sw.tga", "x");
+    }
+    auto world = test::MakeCompleteWorld();
+    CNamePool names;
+    SMasterBuildSetup setup;
+    setup.flags = buildflag::kOutputBadge;
+    setup.batch = true;
+    setup.outputFile = dir / "Master.dat";
+    setup.reportFolder = dir.Path();
+    setup.badges.folder = dir / "badges";
+    CMasterBuild build(*world, names, setup);
+    CNullProgress progress;
+    CScriptedUserInterface ui;
+    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    const std::string badges = ReadFile(dir / "badges.txt");
+    EXPECT_EQ(Count(badges, " COLOR/Badge%d/BL_SW.TGA\n"), 13u + 3);
+    EXPECT_EQ(Count(badges, "BADGE%D"), 0u);
+}
+
 }  // namespace
 }  // namespace kadrex
