@@ -185,6 +185,14 @@ void CNamePool::ResetForBuild() {
     overflowed_ = false;
 }
 
+void CNamePool::ClearUpperGroups() {
+    for (int group = kBuildGroups; group < kGroups; ++group) {
+        for (int kind = 0; kind < kKinds; ++kind) {
+            tables_[group * kKinds + kind] = CNameTable(HeaderFor(kind));
+        }
+    }
+}
+
 bool CNamePool::LoadNamesFile(int kind, const std::filesystem::path& path) {
     if (path.empty() || kind < 0 || kind >= kKinds) {
         return false;

@@ -113,6 +113,10 @@ public:
     // For groups 0 to 62, every kind: drops all names and holds only the empty name. Groups 63
     // to 127 keep their names. Clears the overflow mark.
     void ResetForBuild();
+    // For groups 63 to 127, every kind: the table goes back to its constructed state (no names
+    // at all, not even the empty one). With ResetForBuild, the whole pool is then as a fresh
+    // pool after the same names files, so a build does not depend on the builds before it.
+    void ClearUpperGroups();
 
     // Appends every name of a names file to the tables of `kind`; see LoadNames. An empty
     // path, or a file that cannot be opened, is ignored (false). A file name that differs only

@@ -1,11 +1,15 @@
 #pragma once
 // The program-wide things, hung off one object that is passed to whoever needs
-// them: settings, the user-interface interface, the open databases and the
-// support text tables. Tests
+// them: settings, the user-interface interface, the open databases, the
+// support text tables, the badge archive and the pool of person names. Tests
 // build as many independent contexts as they like.
 
 #include <filesystem>
+#include <iosfwd>
+#include <memory>
 
+#include "assets/badges.h"
+#include "persistence/namepool.h"
 #include "persistence/supporttables.h"
 #include "shell/databaselist.h"
 #include "shell/settings.h"
@@ -13,21 +17,55 @@
 
 namespace kadrex {
 
+class CVantorBig;
+
 class CAppContext {
 public:
-    explicit CAppContext(CUserInterface& ui) : ui_(&ui) {}
+    explicit CAppContext(CUserInterface& ui);
+    ~CAppContext();
+    CAppContext(const CAppContext&) = delete;
+    CAppContext& operator=(const CAppContext&) = delete;
 
     CSettings settings;
     CDatabaseList databases;
     CSupportTables supportTables;           // loaded at start and for a batch build
     std::filesystem::path documentsFolder;  // the user's documents folder
+    // The program's pool of person names: reset and filled by every master data build.
+    CNamePool namePool;
+    // The standard output of the batch build, where the build prints its lines; null outside
+    // batch mode.
+    std::ostream* console = nullptr;
 
     CUserInterface& Ui() const { return *ui_; }
     void SetUi(CUserInterface& ui) { ui_ = &ui; }
     CWorld* World() const { return databases.Current(); }
 
+    // --- the badge archive ---
+    // Opens the badge archive "badges.big" at `path` (found case-insensitively), replacing
+    // any open one. Silent: an absent or damaged archive is not reported and simply stays
+    // empty (false). Later failures of the archive go to the user interface current then.
+    bool OpenBadgeArchive(const std::filesystem::path& path);
+    void CloseBadgeArchive();
+    // The open archive; nullptr when none was opened.
+    CVantorBig* BadgeArchive() const { return badgeArchive_.get(); }
+    // Where badges are looked up: the program folder's "badges" and the archive.
+    SBadgePlaces BadgePlaces() const;
+
 private:
+    // Passes the archive's messages on to whatever Ui() is when they come.
+    class CCurrentUi : public CUserInterface {
+    public:
+        explicit CCurrentUi(const CAppContext& context) : context_(context) {}
+        void Message(std::string_view text) override { context_.Ui().Message(text); }
+        bool AskYesNo(std::string_view text) override { return context_.Ui().AskYesNo(text); }
+
+    private:
+        const CAppContext& context_;
+    };
+
     CUserInterface* ui_;
+    CCurrentUi currentUi_{*this};
+    std::unique_ptr<CVantorBig> badgeArchive_;
 };
 
 }  // namespace kadrex

@@ -2,29 +2,128 @@
 
 #include <ostream>
 #include <system_error>
+#include <vector>
+
+#include "competitions/competitionregistry.h"
+#include "persistence/database.h"
+#include "platform/paths.h"
+#include "shell/databaseoperations.h"
+#include "shell/strings.h"
+#include "shell/uitexts.h"
 
 namespace kadrex {
 
 namespace fs = std::filesystem;
 
-int RunBatchBuild(CAppContext& context, std::ostream& out) {
+namespace {
+
+// Puts the batch's user interface and standard output in place for the life of the object.
+class CBatchScope {
+public:
+    CBatchScope(CAppContext& context, CUserInterface& ui, std::ostream& out)
+        : context_(context), previousUi_(context.Ui()), previousConsole_(context.console) {
+        context_.SetUi(ui);
+        context_.console = &out;
+    }
+    ~CBatchScope() {
+        context_.SetUi(previousUi_);
+        context_.console = previousConsole_;
+    }
+    CBatchScope(const CBatchScope&) = delete;
+    CBatchScope& operator=(const CBatchScope&) = delete;
+
+private:
+    CAppContext& context_;
+    CUserInterface& previousUi_;
+    std::ostream* previousConsole_;
+};
+
+}  // namespace
+
+bool ThinCountryClubs(CWorld& world, int country, int limit, CUserInterface& ui) {
+    if (!IsCountryIndex(country)) {
+        return true;
+    }
+    CCountry& home = world.Country(country);
+    std::vector<const CDBCompetition*> competitions;
+    for (const auto& [id, node] : world.Competitions().Nodes()) {
+        if (id.Owner() == country) {
+            competitions.push_back(node.get());
+        }
+    }
+    const auto plays = [&competitions](ClubId id) {
+        for (const CDBCompetition* node : competitions) {
+            if (node->FindTeam(id) >= 0 || node->FindTeam(id | kSecondTeamBit) >= 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    std::vector<ClubId> idle;  // in club-number order, as the club map keeps them
+    int playing = 0;
+    for (const auto& [id, club] : home.Clubs()) {
+        if (plays(id)) {
+            ++playing;
+        } else if (!club->IsNationalTeam()) {
+            idle.push_back(id);
+        }
+    }
+    if (playing > limit) {
+        ui.Message(ui::kBatchTooManyTeams);
+        return false;
+    }
+    for (ClubId id : idle) {
+        if (home.ClubCount() <= limit) {
+            break;
+        }
+        home.DeleteClub(id);
+    }
+    home.RebuildTextNumbering();
+    return true;
+}
+
+int RunBatchBuild(CAppContext& context, std::ostream& out, std::ostream& err) {
     const CSettings& settings = context.settings;
-    out << "Build Master.dat : Language " << settings.databaseLanguage << '\n';
-    out << "Path is " << settings.batchPath << '\n';
+    out << FormatText(ui::kBatchBuildLine, settings.databaseLanguage);
+    out << FormatText(ui::kBatchPathLine, settings.batchPath) << std::flush;
     if (!settings.batchPath.empty()) {
         std::error_code ec;
         fs::current_path(settings.batchPath, ec);
+        if (ec) {
+            // Building anyway would write into whatever folder happens to be current.
+            err << "Cannot enter " << settings.batchPath << ": " << ec.message() << '\n';
+            out << ui::kBatchReady << std::flush;
+            return 1;
+        }
     }
-    context.databases.SetProgramFolder(fs::current_path());
-    context.supportTables.Load(fs::current_path() / "database");
-    context.databases.CreateDatabase();
-    // The database load and the master data build follow; until they exist no country can
-    // be complete, and the build says so.
-    out << "No completed countries\n";
+
+    CStreamUserInterface ui(err);
+    CBatchScope scope(context, ui, out);
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    context.databases.SetProgramFolder(here);
+    const fs::path databaseFolder = platform::FindCaseInsensitive(here / "database");
+    context.supportTables.Load(databaseFolder);
+    context.OpenBadgeArchive(here / "badges.big");
+
+    bool built = true;
+    if (CWorld* world = context.databases.CreateDatabase()) {
+        Load(*world, databaseFolder);
+        if ((settings.buildFlags & buildflag::kKillData) != 0) {
+            ThinCountryClubs(*world, kThinnedCountry, kThinnedClubLimit, context.Ui());
+        }
+        CLongtimeWriteDB build(context, *world, settings.databaseLanguage, true,
+                               settings.buildFlags);
+        build.ExecuteSilently();
+        built = build.Succeeded();
+        context.databases.RemoveDatabase(world);
+    }
     context.supportTables.Free();
-    out << "Ready\n";
-    out.flush();
-    return 0;
+    context.CloseBadgeArchive();
+
+    out << ui::kBatchReady << std::flush;
+    return built ? 0 : 1;
 }
 
 }  // namespace kadrex

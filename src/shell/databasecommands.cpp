@@ -73,7 +73,7 @@ SDatabaseEntryPoints AvailableDatabaseEntryPoints() {
     entries.save = SaveDatabase;
     entries.exportWorld = ExportDatabase;
     entries.importWorld = ImportDatabase;
-    // The master data build sets `entries.buildMaster = BuildMasterData;` here when it lands.
+    entries.buildMaster = BuildMasterData;
     return entries;
 }
 

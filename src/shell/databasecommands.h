@@ -8,9 +8,12 @@
 // the load/save, container and master-build work provides them; each one is added to
 // AvailableDatabaseEntryPoints() (databasecommands.cpp) when it is defined, and only then.
 //
-// Every entry point runs without talking to the user: questions are asked before it runs and
-// failures are shown after it returned, on the user-interface thread. Save, export, import and
-// build run on the worker thread of a long operation and report through `progress`.
+// Every entry point but the build runs without talking to the user: questions are asked before
+// it runs and failures are shown after it returned, on the user-interface thread. The build
+// asks and tells in the middle of its work (the list of complete countries before its passes,
+// the outcome after them) through context.Ui(), which the editor's user interface carries over
+// to its own thread. Save, export, import and build run on the worker thread of a long
+// operation and report through `progress`.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +46,13 @@ EExportResult ExportDatabase(CAppContext& context, CWorld& world,
 // country list and its folder. A container that is not sound changes nothing (kDamaged).
 EImportResult ImportDatabase(CAppContext& context, CWorld& world,
                              const std::filesystem::path& source, CProgress& progress);
-// Builds the master data file of `world` in `language` with `buildFlags`.
+// Builds the master data file of `world` in `language` with `buildFlags` (persistence/
+// masterbuild.h) into the program folder's "database" folder (context.databases'
+// ProgramFolder()), with the program's name pool and the context's badge places; the side
+// reports go to the current folder, a batch build's lines to context.console. Shows its own
+// messages through context.Ui(). False only when the file could not be created or written
+// (string 798 was shown); a build that ended without a file because no country was complete
+// or the user declined is no failure.
 bool BuildMasterData(CAppContext& context, CWorld& world, int language, bool batch,
                      uint32_t buildFlags, CProgress& progress);
 

@@ -88,7 +88,13 @@ CLongtimeWriteDB::CLongtimeWriteDB(SDatabaseEntryPoints::BuildFn build, CAppCont
       world_(world),
       language_(language),
       batch_(batch),
-      buildFlags_(buildFlags) {}
+      buildFlags_(buildFlags) {
+    Progress().EnableCancel(false);
+}
+
+CLongtimeWriteDB::CLongtimeWriteDB(CAppContext& context, CWorld& world, int language, bool batch,
+                                   uint32_t buildFlags)
+    : CLongtimeWriteDB(BuildMasterData, context, world, language, batch, buildFlags) {}
 
 bool CLongtimeWriteDB::Run(CProgress& progress) {
     succeeded_ = build_ && build_(context_, world_, language_, batch_, buildFlags_, progress);

@@ -88,11 +88,18 @@ private:
 std::optional<std::string> ImportResultMessage(EImportResult result,
                                                const std::filesystem::path& source);
 
-// Builds the master data file; the build sets its own texts (833, 834).
+// Builds the master data file; the build sets its own texts (833, 834). The build runs to its
+// end whatever the user does, so the view offers no cancel: the build may still ask and tell
+// the user after its passes, and a view closed early would leave it waiting for a window that
+// no longer listens. The batch build executes it silently, on the calling thread.
 class CLongtimeWriteDB : public CLongtimeOperation {
 public:
     CLongtimeWriteDB(SDatabaseEntryPoints::BuildFn build, CAppContext& context, CWorld& world,
                      int language, bool batch, uint32_t buildFlags);
+    // The build of this program (BuildMasterData).
+    CLongtimeWriteDB(CAppContext& context, CWorld& world, int language, bool batch,
+                     uint32_t buildFlags);
+    // False only when the file could not be created or written (see BuildMasterData).
     bool Succeeded() const { return succeeded_; }
 
 protected:

@@ -15,6 +15,7 @@ CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& 
     const fs::path databaseFolder = platform::FindCaseInsensitive(program / "database");
     context.databases.SetProgramFolder(program);
     context.supportTables.Load(databaseFolder);
+    context.OpenBadgeArchive(program / "badges.big");
     CWorld* world = context.databases.CreateDatabase();
     if (world == nullptr) {
         return nullptr;

@@ -23,10 +23,11 @@ inline constexpr std::string_view kRendererFile = "Renderer.so";
 inline constexpr const char* kRendererEntryPoint = "GetPlugin";
 
 // Sets the program folders, loads the support text tables from the program's "database"
-// folder, creates the first database with that folder as its own and loads it with `load`
-// (when there is no load the database stays in its created state). The database's language
-// becomes the editor's database language. Returns the first database (nullptr only when one
-// could not be created, which the list never refuses while it is empty).
+// folder, opens the badge archive "badges.big" of the program folder (silently), creates the first
+// database with that folder as its own and loads it with `load` (when there is no load the database
+// stays in its created state). The database's language becomes the editor's database language.
+// Returns the first database (nullptr only when one could not be created, which the list never
+// refuses while it is empty).
 CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& entries);
 
 // Whether the default database container must be written at once: "database/default.tdb" is

@@ -60,7 +60,7 @@ int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
     ApplySwitches(context.settings, arguments, context.settings.programFolder);
 
     if (context.settings.batchMode || !editor.run) {
-        return RunBatchBuild(context, out);
+        return RunBatchBuild(context, out, err);
     }
     return editor.run(context);
 }

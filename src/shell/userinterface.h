@@ -6,6 +6,7 @@
 // into a message.
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,23 @@ public:
     bool AskYesNo(std::string_view) override { return answer_; }
 
 private:
+    bool answer_;
+};
+
+// Writes each message as one line to a stream and answers every question with a fixed
+// answer: the batch build and the command-line tools, which have no window.
+class CStreamUserInterface : public CUserInterface {
+public:
+    explicit CStreamUserInterface(std::ostream& out, bool answer = false)
+        : out_(&out), answer_(answer) {}
+    void Message(std::string_view text) override { *out_ << text << '\n' << std::flush; }
+    bool AskYesNo(std::string_view text) override {
+        *out_ << text << '\n' << std::flush;
+        return answer_;
+    }
+
+private:
+    std::ostream* out_;
     bool answer_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "admin/buildreports.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
 #include "world/country.h"
@@ -502,6 +503,9 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     const int country = Country();
     CCountry* home = CountryOfClub(*this);
 
+    if (context.reports != nullptr) {
+        context.reports->ClubStart(*this);
+    }
     stream.PutDword(streamPosition);
     streamPosition = stream.Size();
 
@@ -545,10 +549,17 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     // replacement path keeps "badge%d" in lower case, so its template (made again from it, as
     // the game's tools do) reads COLOR/BADGE%D/...; the record itself keeps its own path.
     std::string badge(badgePath.view());
-    if (!badge.empty() && !BadgeExists(context.badges, badge)) {
+    const auto exists = [&context](std::string_view path) {
+        return context.badgeExists ? context.badgeExists(path) : BadgeExists(context.badges, path);
+    };
+    if (!badge.empty() && !exists(badge)) {
         badge = "color\\badge%d\\" + std::string(DefaultBadgeFile(colourBytes[kTeamColour]));
     }
-    stream.PutString(MakeBadgeTemplate(badge));
+    const std::string badgeTemplate = MakeBadgeTemplate(badge);
+    stream.PutString(badgeTemplate);
+    if (context.reports != nullptr) {
+        context.reports->ClubBadge(*this, badgeTemplate);
+    }
 
     stream.PutDword(extraValue);
     stream.PutBytes(colourBytes);
@@ -629,6 +640,9 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
         }
     }
     kit.WriteBinary(stream);
+    if (context.reports != nullptr) {
+        context.reports->ClubEnd(*this);
+    }
 }
 
 // --- repair ---

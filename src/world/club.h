@@ -30,6 +30,7 @@ namespace kadrex {
 class CWorld;
 class CKLFile;
 class CMemStream;
+class CBuildReports;
 class CNamePool;
 struct CPlayer;
 struct CClub;
@@ -106,9 +107,15 @@ struct SClubBinaryContext {
     // Where the badge existence check looks (a badge that does not exist is written as the
     // pattern badge of the team colour).
     SBadgePlaces badges;
+    // When set, answers that existence check in place of BadgeExists(badges, path): the master
+    // data build asks once per badge path for both of its passes.
+    std::function<bool(std::string_view)> badgeExists;
     // The level of the league of the club's country that contains the club (the country's
     // competitions searched in order 0..19), or a negative value when none does. Unset: none.
     std::function<int(const CClub&)> leagueLevel;
+    // The side reports of a master data build, given only in the pass that fills the buffer
+    // (each line is then written once); none otherwise.
+    const CBuildReports* reports = nullptr;
 };
 
 // Team figures shown by the club view: players (kind 0) of a team, and the average rating of

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "admin/buildreports.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "persistence/klfile.h"
@@ -756,6 +757,9 @@ void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     const size_t L = static_cast<size_t>(std::clamp(language, 0, kLanguageCount - 1));
     CNamePool& pool = *context.names;
 
+    if (context.reports != nullptr) {
+        context.reports->Country(*this);
+    }
     if (!single) {
         stream.PutDword(firstStreamPosition);
         firstStreamPosition = stream.Size();

@@ -83,7 +83,13 @@ public:
     void SetRandomSource(std::unique_ptr<CRandomSource> source) {
         random_ = source ? std::move(source) : std::make_unique<CStdRandomSource>();
     }
-
+    // Puts `source` in place (a seeded generator when null) and hands the previous one back,
+    // for work that draws from a source of its own for a while.
+    std::unique_ptr<CRandomSource> ExchangeRandomSource(std::unique_ptr<CRandomSource> source) {
+        std::unique_ptr<CRandomSource> previous = std::move(random_);
+        SetRandomSource(std::move(source));
+        return previous;
+    }
     // Every competition node of the world (all country trees and the international tree).
     CompetitionRegistry& Competitions() { return competitions_; }
     const CompetitionRegistry& Competitions() const { return competitions_; }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "shell/appcontext.h"
 #include "shell/strings.h"
 #include "shell/userinterface.h"
+#include "support/completeworld.h"
+#include "support/tempdir.h"
 
 namespace kadrex {
 namespace {
@@ -96,6 +101,44 @@ TEST_F(DatabaseOperations, BuildPassesItsSettingsOn) {
     EXPECT_EQ(language, 2);
     EXPECT_FALSE(batch);
     EXPECT_EQ(flags, 0u);
+    EXPECT_FALSE(build.Progress().Snapshot().cancelEnabled);
+}
+
+// Shows nothing: activates the progress at once and returns when the work asks to close.
+class ImmediateHost : public CLongtimeHost {
+public:
+    void RunModal(CLongtimeProgress& progress) override {
+        progress.SetRequests({}, [this] {
+            std::lock_guard guard(lock_);
+            closed_ = true;
+            wake_.notify_all();
+        });
+        progress.Activate();
+        std::unique_lock guard(lock_);
+        wake_.wait(guard, [this] { return closed_; });
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable wake_;
+    bool closed_ = false;
+};
+
+TEST_F(DatabaseOperations, TheBuildRunsBehindTheProgressViewIntoTheProgramDatabase) {
+    test::TempDir dir;
+    fs::create_directories(dir / "database");
+    context.databases.SetProgramFolder(dir.Path());
+    auto complete = test::MakeCompleteWorld();
+    ui.answers = {true};
+    CLongtimeWriteDB build(context, *complete, 1, false, 0);
+    ImmediateHost host;
+    build.Execute(host);
+    EXPECT_TRUE(build.Succeeded());
+    EXPECT_EQ(build.Progress().Snapshot().title, Str(833));
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(619))});
+    EXPECT_TRUE(fs::exists(dir / "database/Master.dat"));
+    EXPECT_EQ(complete->language, 1);
 }
 
 }  // namespace

@@ -1,20 +1,45 @@
 #include "shell/views/qtuserinterface.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
 
 #include "shell/strings.h"
 #include "shell/views/qtext.h"
 
 namespace kadrex {
 
+namespace {
+
+// Runs `show` on the application's thread and waits for it when called from another thread.
+template <class Show>
+void OnApplicationThread(Show show) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() == app->thread()) {
+        show();
+        return;
+    }
+    QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+}
+
+}  // namespace
+
 void CQtUserInterface::Message(std::string_view text) {
-    QMessageBox::information(parent_, Utf8(Str(899)), Utf8(text));
+    const QString message = Utf8(text);
+    OnApplicationThread(
+        [this, &message] { QMessageBox::information(parent_, Utf8(Str(899)), message); });
 }
 
 bool CQtUserInterface::AskYesNo(std::string_view text) {
-    return QMessageBox::question(parent_, Utf8(Str(899)), Utf8(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    const QString question = Utf8(text);
+    bool yes = false;
+    OnApplicationThread([this, &question, &yes] {
+        yes = QMessageBox::question(parent_, Utf8(Str(899)), question,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    });
+    return yes;
 }
 
 }  // namespace kadrex

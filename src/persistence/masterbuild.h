@@ -1,0 +1,120 @@
+#pragma once
+// The master data build: the game's binary image of a whole world in one language, with the
+// pool of person names, written as one file ("Master.dat").
+//
+// File layout, all integers little-endian:
+//   total size       PutDword: the size of the whole file, this field included
+//   country headers  countries 1..206: the header record (completeness, names, region)
+//   competitions     the world's competition registry in its binary form
+//   name pool        groups 0..127, kinds 0..4: PutDword S, then PutBlock of the table's image
+//                    (S as PutDword, S bytes), S the image size
+//   rules            the rules record, in the single-language form when flag 0x1 is set
+//   countries        countries 1..206: the full record with clubs, people and competitions
+//
+// Every record writer runs twice over one CMemStream: the measuring pass counts the bytes and
+// adds every person name to the pool, the writing pass fills a buffer of exactly that size,
+// which is then written to the file in one piece. A writer that wrote other bytes in the
+// second pass leaves the buffer short or overrun, and such a buffer is never written.
+//
+// The build starts from the same pool and the same random draws every time (the pool is
+// reset as a whole and reloaded from the names files, the staff records' random bytes come
+// from a generator seeded for the build), so building an unchanged world twice gives the
+// same bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "assets/badges.h"
+#include "persistence/memstream.h"
+
+namespace kadrex {
+
+class CNamePool;
+class CProgress;
+class CUserInterface;
+class CWorld;
+
+// What a build needs besides the world and the pool.
+struct SMasterBuildSetup {
+    int language = 0;    // the database language L, 0..4
+    uint32_t flags = 0;  // the build flags F (shell/settings.h, buildflag::*)
+    // The command-line build: no question before the passes and no closing message; a world
+    // without a complete country prints "No completed countries" to `console`.
+    bool batch = false;
+    // The folder holding the names files "MaleNames.txt", "FemaleNames.txt" and
+    // "Surnames.txt" (the program folder's "database"); missing files add no names.
+    std::filesystem::path namesFolder;
+    // The file written; see MasterDataFilePath.
+    std::filesystem::path outputFile;
+    // Where the side reports are appended (empty: the current folder).
+    std::filesystem::path reportFolder;
+    // Where the club records look their badges up.
+    SBadgePlaces badges;
+    // The standard output of a batch build; nothing is printed when null.
+    std::ostream* console = nullptr;
+};
+
+enum class EMasterBuildResult {
+    kWritten,
+    kNoCompleteCountry,  // no country is complete: nothing written
+    kDeclined,           // the user declined the list of complete countries
+    kCannotCreate,       // the file could not be created (message 798)
+    kWriteFailed,        // the file could not be written whole (message 798); the old one stays
+};
+
+// The master data file of a build in `databaseFolder`: "Master.dat" from the main window;
+// in a batch build "Master%d.dat" with the language when `flags` has bit 0x1, else
+// "Master.dat".
+std::filesystem::path MasterDataFilePath(const std::filesystem::path& databaseFolder, bool batch,
+                                         uint32_t flags, int language);
+
+class CMasterBuild {
+public:
+    // Progress: three phases of this many steps (0..621).
+    static constexpr int kPhaseSteps = 207;
+
+    // A build of `world` with the program's name pool `names`; both must outlive the build.
+    CMasterBuild(CWorld& world, CNamePool& names, SMasterBuildSetup setup);
+
+    // The whole build, in this order:
+    //  1. progress range 0..621, title 833, notice 834;
+    //  2. the name pool reset as a whole, then "MaleNames.txt" (kind 1), "FemaleNames.txt"
+    //     (kind 0) and "Surnames.txt" (kind 4) loaded;
+    //  3. L becomes the world's language;
+    //  4. for each country: its text club numbering rebuilt and its header measured; the
+    //     countries whose header says complete are the complete countries;
+    //  5. none: the batch line, or the error view (strings 622 and 618); no file;
+    //  6. outside batch mode: string 623 with the complete countries' names joined by ", " as
+    //     a yes/no question; no ends the build without a file;
+    //  7. measuring pass (phase 1, status 835 per country): full country records, the
+    //     competitions, the rules; the pool's weights normalised; the 640 tables reserved;
+    //  8. the file opened (message 798 when it cannot be);
+    //  9. writing pass: the total size, headers (phase 2), competitions, tables, rules, full
+    //     country records (phase 3) with the side reports of `flags`;
+    // 10. the file written whole (message 798 when it could not be); outside batch mode
+    //     string 619.
+    // Messages and the question go through `ui` (UTF-8 texts). The world's text numbering and
+    // language are left as the build set them; the world's random source is restored.
+    EMasterBuildResult Run(CProgress& progress, CUserInterface& ui);
+
+    // After Run: the complete countries in order, and the size of the file built (0 when none
+    // was written).
+    const std::vector<int>& CompleteCountries() const { return complete_; }
+    uint32_t FileSize() const { return fileSize_; }
+
+private:
+    EMasterBuildResult Passes(CProgress& progress, CUserInterface& ui);
+    void SetPhaseStatus(CProgress& progress, int phase, int country) const;
+
+    CWorld& world_;
+    CNamePool& names_;
+    SMasterBuildSetup setup_;
+    CMemStream stream_;
+    std::vector<int> complete_;
+    uint32_t fileSize_ = 0;
+};
+
+}  // namespace kadrex
