@@ -15,6 +15,7 @@ void CWorld::Reset() {
     persons_.clear();
     idRemap_.clear();
     clubless.clear();
+    rules = CRules{};
     competitions_.Clear();
     scripts_.pool.Clear();
     internationalCalendars.Clear();

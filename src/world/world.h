@@ -18,6 +18,7 @@
 #include "world/ids.h"
 #include "world/player.h"
 #include "world/randomsource.h"
+#include "world/rules.h"
 
 namespace kadrex {
 
@@ -72,6 +73,7 @@ public:
     std::filesystem::path badgeFolder;  // folder/Badge
     uint32_t currentDate = 2451545;     // day number; 1 January 2000
     std::vector<PersonId> clubless;     // players without a club, in list order
+    CRules rules;                       // "RULES_AND_MISC", shared by the whole world
 
     const std::vector<CountryListEntry>& CountryList() const { return countryList_; }
 

@@ -1,0 +1,190 @@
+#include "persistence/database.h"
+
+#include <string>
+
+#include "persistence/klfile.h"
+#include "shell/cp1252.h"
+#include "shell/progress.h"
+#include "shell/strings.h"
+#include "shell/userinterface.h"
+#include "world/playerio.h"
+#include "world/recordio.h"
+#include "world/recordversion.h"
+#include "world/repairlog.h"
+#include "world/rules.h"
+#include "world/world.h"
+
+namespace kadrex {
+
+namespace {
+
+constexpr std::string_view kWithoutTag = "WITHOUT";
+
+// String numbers of the save.
+constexpr int kSaveTitle = 206;
+constexpr int kSaveNotice = 931;
+constexpr int kSavePhase = 835;
+constexpr int kSaveFailed = 798;
+
+// Writes one file through `write`; true when the file was written whole and replaced.
+template <class Write>
+bool WriteFile(const std::filesystem::path& path, Write write) {
+    CKLFile file;
+    if (!file.OpenWrite(path)) {
+        return false;
+    }
+    const bool written = write(file);
+    // A file that was not written whole is discarded, so the old one stays.
+    if (!written) {
+        return false;
+    }
+    return file.Close();
+}
+
+std::string PersonText(const CPlayer& person) {
+    CKLFile file;
+    file.OpenWriteBuffer();
+    WritePlayerText(file, person);
+    file.Close();
+    return file.Written();
+}
+
+}  // namespace
+
+std::filesystem::path CountryFilePath(const std::filesystem::path& folder, int country) {
+    return folder / ("Country" + std::to_string(country) + ".sav");
+}
+
+std::filesystem::path RulesFilePath(const std::filesystem::path& folder) {
+    return folder / "Rules.sav";
+}
+
+std::filesystem::path WithoutFilePath(const std::filesystem::path& folder) {
+    return folder / "Without.sav";
+}
+
+void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
+    world.ClearIdRemap();
+    world.folder = folder;
+    world.badgeFolder = folder / "Badge";
+    world.Reset();
+
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        CKLFile file;
+        if (!file.OpenRead(CountryFilePath(folder, n))) {
+            continue;
+        }
+        CCountry& country = world.Country(n);
+        country.ReadText(file);
+        country.AfterReading();
+    }
+    // References of every country can name clubs of every other: translate them all before
+    // any repair looks a club up.
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world.Country(n).ResolveTextReferences();
+    }
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world.Country(n).Repair(log);
+    }
+    LoadRules(world, log);
+    LoadWithout(world, log);
+}
+
+bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
+    progress.SetTitle(Str(kSaveTitle));
+    progress.SetNotice(Str(kSaveNotice));
+    progress.SetRange(0, kCountrySlots);
+    world.RebuildTextNumbering();
+
+    bool failed = false;
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        const CCountry& country = world.Country(n);
+        progress.SetPosition(n);
+        progress.SetStatus(FormatStr(kSavePhase, 1, Cp1252ToUtf8(country.names[0])));
+        const bool written = WriteFile(CountryFilePath(world.folder, n), [&country](CKLFile& file) {
+            return country.WriteText(file);
+        });
+        failed |= !written;
+    }
+    failed |= !SaveRules(world);
+    failed |= !SaveWithout(world);
+    progress.SetPosition(kCountrySlots);
+
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world.Country(n).Repair();
+    }
+    if (failed) {
+        ui.Message(Str(kSaveFailed));
+    }
+    return !failed;
+}
+
+bool SaveRules(const CWorld& world) {
+    return WriteFile(RulesFilePath(world.folder),
+                     [&world](CKLFile& file) { return WriteRulesText(file, world, world.rules); });
+}
+
+void LoadRules(CWorld& world, CRepairLog* log) {
+    CKLFile file;
+    if (!file.OpenRead(RulesFilePath(world.folder))) {
+        return;
+    }
+    CRules rules = world.rules;
+    if (ReadRulesText(file, rules)) {
+        CheckRulesReferences(world, rules, log);
+        world.rules = rules;
+    }
+}
+
+bool SaveWithout(const CWorld& world) {
+    return WriteFile(WithoutFilePath(world.folder), [&world](CKLFile& file) {
+        std::vector<const CPlayer*> players;
+        for (PersonId id : world.clubless) {
+            if (const CPlayer* player = world.FindPerson(id)) {
+                players.push_back(player);
+            }
+        }
+        bool ok = file.WriteBegin(kWithoutTag);
+        ok &= file.WriteInt(static_cast<int32_t>(players.size()));
+        for (const CPlayer* player : players) {
+            ok &= WritePlayerText(file, *player);
+        }
+        ok &= file.WriteEnd(kWithoutTag);
+        return ok;
+    });
+}
+
+void LoadWithout(CWorld& world, CRepairLog* log) {
+    CKLFile file;
+    if (!file.OpenRead(WithoutFilePath(world.folder)) || !BeginRecord(file, kWithoutTag)) {
+        return;
+    }
+    int32_t count = 0;
+    file.ReadInt(count);
+    for (int32_t i = 0; i < count; ++i) {
+        CPlayer* player = world.CreatePerson(world.NewPersonId(), false, 0, 0);
+        if (!ReadPlayerText(file, *player, kTextFormatVersion)) {
+            world.DeletePerson(player->id);
+            break;
+        }
+        world.clubless.push_back(player->id);
+    }
+    file.SeekEnd(kWithoutTag);
+
+    for (PersonId id : world.clubless) {
+        CPlayer* player = world.FindPerson(id);
+        ResolvePlayerReferences(*player);
+        const int clubCountry = IsCountryIndex(player->nationality) ? player->nationality : 0;
+        if (log == nullptr) {
+            RepairPlayer(*player, clubCountry);
+            continue;
+        }
+        const std::string before = PersonText(*player);
+        RepairPlayer(*player, clubCountry);
+        ReportDifferences(
+            log, "Player without a club " + player->firstName.str() + " " + player->surname.str(),
+            before, PersonText(*player));
+    }
+}
+
+}  // namespace kadrex

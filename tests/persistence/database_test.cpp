@@ -1,0 +1,306 @@
+// Loading and saving whole database folders: the fixed point of a round trip, missing files,
+// the rules checks, version records, and saves that fail for some files.
+#include "persistence/database.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "persistence/klfile.h"
+#include "shell/progress.h"
+#include "shell/strings.h"
+#include "shell/userinterface.h"
+#include "support/smallworld.h"
+#include "support/tempdir.h"
+#include "world/recordversion.h"
+#include "world/repairlog.h"
+#include "world/versionrecord.h"
+#include "world/world.h"
+
+namespace kadrex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kHomeCountry;
+using test::kOtherCountry;
+using test::ReadFile;
+using test::TempDir;
+
+// Every file of a folder by name.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+// Records what the save reports.
+class RecordingProgress : public CNullProgress {
+public:
+    void SetRange(int minimum, int maximum) override { range = {minimum, maximum}; }
+    void SetPosition(int position) override { positions.push_back(position); }
+    void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
+    std::pair<int, int> range;
+    std::vector<int> positions;
+    std::vector<std::string> statuses;
+};
+
+bool SaveTo(CWorld& world, const fs::path& folder, CUserInterface& ui) {
+    fs::create_directories(folder);
+    world.folder = folder;
+    CNullProgress progress;
+    return Save(world, progress, ui);
+}
+
+std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullptr) {
+    auto world = std::make_unique<CWorld>();
+    world->SetRandomSource(std::make_unique<CFixedRandomSource>(7));
+    Load(*world, folder, log);
+    return world;
+}
+
+TEST(Database, SaveLoadSaveIsAFixedPoint) {
+    TempDir dir;
+    CScriptedUserInterface ui;
+    auto built = test::MakeSmallWorld();
+    ASSERT_TRUE(built->Country(kHomeCountry).IsComplete());
+    ASSERT_TRUE(SaveTo(*built, dir / "x", ui));
+
+    auto first = LoadFrom(dir / "x");
+    ASSERT_TRUE(SaveTo(*first, dir / "a", ui));
+    auto second = LoadFrom(dir / "a");
+    ASSERT_TRUE(SaveTo(*second, dir / "b", ui));
+    EXPECT_TRUE(ui.messages.empty());
+
+    const auto a = FolderFiles(dir / "a");
+    const auto b = FolderFiles(dir / "b");
+    EXPECT_EQ(a.size(), 208u);
+    EXPECT_EQ(a, b);
+
+    // What the built world held came back.
+    const CCountry& home = second->Country(kHomeCountry);
+    EXPECT_TRUE(home.IsComplete());
+    EXPECT_EQ(home.ClubCount(), 13);
+    EXPECT_NE(home.NationalTeam(), nullptr);
+    EXPECT_EQ(home.referees.size(), 3u);
+    EXPECT_EQ(home.sponsors.size(), 2u);
+    EXPECT_EQ(home.staff.size(), 2u);
+    EXPECT_EQ(home.additionalManagers.size(), 1u);
+    EXPECT_EQ(home.playerPool.size(), 2u);  // the entry without a surname is gone
+    EXPECT_EQ(home.nationalCoach.surname, "Trainer");
+    EXPECT_EQ(home.magazine, "Kicker");
+    EXPECT_EQ(home.notes, "line one\r\nline two");
+    EXPECT_EQ(home.presidentSurname, "Präsident");
+    // Stadiums 1 and 3 were in use: they come back as 1 and 2, and the references follow.
+    ASSERT_EQ(home.stadiums.size(), 2u);
+    EXPECT_EQ(home.stadiums.at(2).name, "Arena 3");
+    EXPECT_EQ(home.nationalStadium, 2u);
+    EXPECT_EQ(home.Clubs().begin()->second->stadium, 2u);
+    EXPECT_EQ(home.playerPool[0].favouriteClub, MakeClubId(kHomeCountry, 2));
+    // 12 clubs of 4 persons, 3 of 3, the national team's none, and two without a club.
+    EXPECT_EQ(second->PersonCount(), 12u * 4 + 3 * 3 + 2);
+    ASSERT_EQ(second->clubless.size(), 2u);
+    const CClub& firstClub = *home.Clubs().begin()->second;
+    EXPECT_EQ(second->FindPerson(firstClub.squad[0])->favouriteClub, MakeClubId(kOtherCountry, 2));
+    EXPECT_EQ(second->rules.r1[0][0], MakeClubId(kHomeCountry, 3));
+    EXPECT_EQ(second->rules.r2[1][2], MakeClubId(kOtherCountry, 2));
+    EXPECT_EQ(second->rules.v[7], 3);
+    EXPECT_EQ(second->rules.t1[0][2], "Coupe");
+}
+
+TEST(Database, AFolderWithOneCountryFileLoadsOnlyThatCountry) {
+    TempDir dir;
+    auto built = test::MakeSmallWorld();
+    CScriptedUserInterface ui;
+    ASSERT_TRUE(SaveTo(*built, dir / "all", ui));
+    fs::create_directories(dir / "one");
+    // The name is found whatever its letter case.
+    fs::copy_file(dir / "all" / "Country14.sav", dir / "one" / "country14.sav");
+
+    auto world = LoadFrom(dir / "one");
+    EXPECT_EQ(world->Country(kHomeCountry).ClubCount(), 13);
+    EXPECT_EQ(world->Country(kOtherCountry).ClubCount(), 0);
+    EXPECT_TRUE(world->clubless.empty());
+    EXPECT_EQ(world->rules, CRules{});
+    EXPECT_EQ(world->folder, dir / "one");
+    EXPECT_EQ(world->badgeFolder, dir / "one" / "Badge");
+    // Players of country 14 who liked a club of country 45 lose the reference.
+    const CClub& firstClub = *world->Country(kHomeCountry).Clubs().begin()->second;
+    EXPECT_EQ(world->FindPerson(firstClub.squad[0])->favouriteClub, 0u);
+
+    // An empty folder leaves everything created; loading again replaces what was there.
+    fs::create_directories(dir / "empty");
+    Load(*world, dir / "empty");
+    EXPECT_EQ(world->Country(kHomeCountry).ClubCount(), 0);
+    EXPECT_EQ(world->PersonCount(), 0u);
+}
+
+TEST(Database, SaveReportsProgressPerCountry) {
+    TempDir dir;
+    auto world = test::MakeSmallWorld();
+    world->folder = dir.Path();
+    RecordingProgress progress;
+    CScriptedUserInterface ui;
+    ASSERT_TRUE(Save(*world, progress, ui));
+    EXPECT_EQ(progress.range, std::make_pair(0, 207));
+    ASSERT_GE(progress.positions.size(), 206u);
+    EXPECT_EQ(progress.positions.front(), 1);
+    ASSERT_EQ(progress.statuses.size(), 206u);
+    EXPECT_EQ(progress.statuses[kHomeCountry - 1], "Phase 1 : Exportation Deutschland...");
+}
+
+// Rules read from a hand-made file: references past the club count, V7 out of range.
+std::string RulesFile(uint32_t r1, uint32_t r2, int32_t v0, int32_t v7) {
+    std::string text =
+        "%INDEX%RULES_AND_MISC\r\n%INDEX%VERSION\r\n537264132\r\n%INDEXEND%VERSION\r\n";
+    for (int i = 0; i < 26; ++i) {
+        text += "\"a\",\"b\",\"c\",\"d\",\"e\"\r\n";
+    }
+    for (int i = 0; i < 18; ++i) {
+        text += std::to_string(i == 0 ? r1 : 0) + "\r\n";
+        text += std::to_string(i == 0 ? r2 : 0) + "\r\n";
+    }
+    for (int i = 0; i < 8; ++i) {
+        text += std::to_string(i == 0 ? v0 : (i == 7 ? v7 : i)) + "\r\n";
+    }
+    text += "%INDEXEND%RULES_AND_MISC\r\n";
+    return text;
+}
+
+TEST(Database, RulesReferencesAreCheckedWhenLoaded) {
+    struct Case {
+        uint16_t club;  // text number of R1, local number of R2 and V0
+        int32_t v7;
+        bool kept;
+        int32_t loadedV7;
+    };
+    const Case cases[] = {
+        {3, 9, true, 7},
+        {12, -2, true, 0},
+        {13, 0, false, 0},  // past the 12 clubs of country 14
+        {40, 7, false, 7},
+    };
+    TempDir saved;
+    auto source = test::MakeSmallWorld();
+    CScriptedUserInterface ui;
+    ASSERT_TRUE(SaveTo(*source, saved.Path(), ui));
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::copy_file(saved / "Country14.sav", dir / "Country14.sav");
+        const uint32_t ref = MakeClubId(kHomeCountry, c.club);
+        test::WriteFile(dir / "Rules.sav", RulesFile(ref, ref, static_cast<int32_t>(ref), c.v7));
+        CRepairLog log;
+        auto world = LoadFrom(dir.Path(), &log);
+        const CRules& rules = world->rules;
+        // R1 names the club with that text number: local numbers run 1..12 here.
+        EXPECT_EQ(rules.r1[0][0], c.kept ? ref : 0u) << c.club;
+        EXPECT_EQ(rules.r2[0][0], c.kept ? ref : 0u) << c.club;
+        EXPECT_EQ(static_cast<uint32_t>(rules.v[0]), c.kept ? ref : 0u) << c.club;
+        EXPECT_EQ(rules.v[7], c.loadedV7) << c.club;
+        EXPECT_EQ(rules.t6[4], "e");
+        EXPECT_EQ(log.lines.empty(), c.kept && c.v7 == c.loadedV7) << c.club;
+    }
+}
+
+TEST(Database, VersionRecordRules) {
+    struct Case {
+        const char* record;
+        uint32_t version;
+    };
+    const Case cases[] = {
+        {"%INDEX%VERSION\r\n537264132\r\n%INDEXEND%VERSION\r\n", 0x20060004},
+        {"%INDEX%VERSION\r\n537198595\r\n%INDEXEND%VERSION\r\n", 0x2005FFFF},  // 0x20050003
+        {"%INDEX%VERSION\r\n537329664\r\n%INDEXEND%VERSION\r\n", 0x20070000},
+        {"", kTextVersionMissing},
+    };
+    for (const Case& c : cases) {
+        CKLFile file;
+        file.OpenReadBuffer(std::string("%INDEX%COUNTRY\r\n") + c.record +
+                            "0\r\n%INDEXEND%COUNTRY\r\n");
+        CWorld world;
+        CCountry& country = world.Country(3);
+        ASSERT_TRUE(country.ReadText(file));
+        EXPECT_EQ(country.textVersion, c.version) << c.record;
+        EXPECT_TRUE(file.AtEnd());
+    }
+    EXPECT_GE(NormaliseVersion(0x20050003), CRules::kCurrentOrderVersion);
+}
+
+TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsReportedOnce) {
+    TempDir dir;
+    auto world = test::MakeSmallWorld();
+    CScriptedUserInterface ui;
+    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    const std::string oldRules = ReadFile(dir / "Rules.sav");
+    // A folder in the place of country 5's file: that file cannot be written.
+    fs::remove(dir / "Country5.sav");
+    fs::create_directories(dir / "Country5.sav" / "inside");
+    world->rules.t3[0] = "changed";
+    world->Country(kHomeCountry).magazine = "Neu";
+
+    EXPECT_FALSE(SaveTo(*world, dir.Path(), ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], Str(798));
+    EXPECT_TRUE(fs::is_directory(dir / "Country5.sav" / "inside"));
+    // The others were written.
+    EXPECT_NE(ReadFile(dir / "Rules.sav"), oldRules);
+    EXPECT_NE(ReadFile(dir / "Country14.sav").find("Neu\r\n"), std::string::npos);
+}
+
+TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    TempDir dir;
+    auto world = test::MakeSmallWorld();
+    CScriptedUserInterface ui;
+    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    const auto before = FolderFiles(dir.Path());
+    world->Country(kHomeCountry).magazine = "Neu";
+    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    RecordingProgress progress;
+    EXPECT_FALSE(Save(*world, progress, ui));
+    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(progress.statuses.size(), 206u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], Str(798));
+    EXPECT_EQ(FolderFiles(dir.Path()), before);
+}
+
+TEST(Database, RepairsAreListedOncePerChange) {
+    TempDir dir;
+    CScriptedUserInterface ui;
+    auto built = test::MakeSmallWorld();
+    ASSERT_TRUE(SaveTo(*built, dir.Path(), ui));
+    // A loaded world is repaired; saving it gives files that load without a change.
+    auto world = LoadFrom(dir.Path());
+    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    CRepairLog clean;
+    LoadFrom(dir.Path(), &clean);
+    EXPECT_TRUE(clean.lines.empty()) << clean.lines.front();
+
+    CClub& club = *world->Country(kHomeCountry).Clubs().begin()->second;
+    club.stadiumCapacity = 5;  // below 11: becomes 8000
+    club.facilities[0] = 9;    // above 5: becomes 0
+    world->Country(kHomeCountry).referees.at(1).particularity = 9;
+    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    // The files hold the values as they were; saving then ran the repairs on the world.
+    EXPECT_NE(ReadFile(dir / "Country14.sav").find("\r\n5\r\n"), std::string::npos);
+    EXPECT_EQ(club.stadiumCapacity, 8000u);
+
+    CRepairLog log;
+    LoadFrom(dir.Path(), &log);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].find("club Verein 1, line"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("\"5\" -> \"8000\""), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("\"9\" -> \"0\""), std::string::npos) << log.lines[1];
+    EXPECT_NE(log.lines[2].find("referee 1: particularity 9 -> 0"), std::string::npos)
+        << log.lines[2];
+}
+
+}  // namespace
+}  // namespace kadrex
