@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -129,6 +128,19 @@ const SPositionWeights& PositionWeights() {
         return result;
     }();
     return weights;
+}
+
+// factor to the power of steps, by multiplication only: the math library's exp and pow may
+// round differently from one system to the next, plain multiplication never does.
+double Growth(double factor, int steps) {
+    double value = 1.0;
+    for (int i = 0; i < steps; ++i) {
+        value *= factor;
+    }
+    for (int i = 0; i > steps; --i) {
+        value /= factor;
+    }
+    return value;
 }
 
 int Clamp(int value, int low, int high) {
@@ -641,14 +653,14 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
     club.localNewspaper = forge_->Newspaper(names.town);
 
     const int top = spec.level == 0 ? 1 : 0;
-    const double money = std::exp((spec.quality - 40) * 0.09);
+    const double money = Growth(1.094, spec.quality - 40);
     club.SetInitialCapital(static_cast<int32_t>(std::min(20000000.0, 400000.0 * money)) / 100000 *
                            100000);
     club.listed = static_cast<uint8_t>(top != 0 && random.Chance(25) ? 1 : 0);
     club.penaltyPoints = 0;
 
-    const int capacity = Clamp(
-        static_cast<int>(3000 * std::exp((spec.quality - 40) * 0.06)) / 500 * 500, 2500, 80000);
+    const int capacity =
+        Clamp(static_cast<int>(3000 * Growth(1.062, spec.quality - 40)) / 500 * 500, 2500, 80000);
     club.potentialSupporters = static_cast<uint32_t>(capacity + random.Uniform(0, capacity / 2));
     club.averageAttendance = static_cast<uint32_t>(capacity * random.Uniform(45, 95) / 100);
     club.seasonTickets =
@@ -931,7 +943,7 @@ void CBuilder::MakePlayer(CPlayer& player, uint8_t position, int quality, int ag
     if (joined - birthYear <= 18) {
         player.statusFlags |= CPlayer::kStatusHomeGrown;
     }
-    const double pay = 4000.0 * std::exp((level - 30) * 0.085);
+    const double pay = 4000.0 * Growth(1.089, level - 30);
     player.baseSalary = static_cast<uint32_t>(pay) / 1000 * 1000;
     player.marketValue = player.baseSalary * static_cast<uint32_t>(age < 27 ? 8 : 4);
     player.tacticalEducation = static_cast<uint8_t>(random.Uniform(2, 4));
