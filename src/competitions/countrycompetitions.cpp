@@ -299,6 +299,18 @@ void WriteCountryCompetitionsBinary(CMemStream& stream, const CWorld& world, int
     stream.PutWord(0);
 }
 
+const CDBLeague* LeagueOfClub(const CompetitionRegistry& registry, int country, ClubRef club,
+                              int numbers) {
+    for (int number = 0; number < numbers && number <= kMaxNumber; ++number) {
+        const auto* league =
+            registry.FindAs<CDBLeague>(CompetitionId(country, kKindLeague, number));
+        if (league != nullptr && league->FindTeam(club) >= 0) {
+            return league;
+        }
+    }
+    return nullptr;
+}
+
 bool CountryCompetitionsValid(const CompetitionRegistry& registry, int country, uint32_t limit) {
     const auto* top = registry.FindAs<CDBLeagueBase>(TopLeagueId(country));
     if (top == nullptr || top->TeamCount() < 10) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "competitions/competitionid.h"
+#include "world/ids.h"
 
 namespace kadrex {
 
@@ -73,6 +74,13 @@ void WriteCountryCompetitionSummaryBinary(CMemStream& stream, const CWorld& worl
 // super cup; always PutDword 0 and PutWord 0 at the end.
 void WriteCountryCompetitionsBinary(CMemStream& stream, const CWorld& world, int country,
                                     uint32_t flags);
+
+class CDBLeague;
+// The first of the country's leagues (c, 1, 0) ... (c, 1, numbers - 1) whose team list holds
+// `club` (the reference as stored, bit 24 included), or nullptr. The club record asks with 20
+// numbers for its league level, the team mapping report with 6.
+const CDBLeague* LeagueOfClub(const CompetitionRegistry& registry, int country, ClubRef club,
+                              int numbers = 20);
 
 // The competition part of a country's completeness: its first league exists with at least 10
 // teams and every competition of kinds 1..23, numbers 0..5, validates to 0 in both variants

@@ -91,9 +91,19 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
 }
 
 bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
-    progress.SetTitle(Str(kSaveTitle));
-    progress.SetNotice(Str(kSaveNotice));
+    // The caller's texts stay where the string table has none of its own.
+    if (HasStr(kSaveTitle)) {
+        progress.SetTitle(Str(kSaveTitle));
+    }
+    if (HasStr(kSaveNotice)) {
+        progress.SetNotice(Str(kSaveNotice));
+    }
     progress.SetRange(0, kCountrySlots);
+    // A world without a folder has nowhere to go (it would land in the current folder).
+    if (world.folder.empty()) {
+        ui.Message(Str(kSaveFailed));
+        return false;
+    }
     world.RebuildTextNumbering();
 
     bool failed = false;

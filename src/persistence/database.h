@@ -33,7 +33,7 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log = 
 // the players without a club, with progress (range 0..207, string 835 per country). Each
 // file is replaced atomically; when any failed, message 798 is shown once through `ui` after
 // all were tried, and the failed files keep their previous content. True when every file was
-// written.
+// written. A world without a folder writes nothing and reports 798.
 bool Save(CWorld& world, CProgress& progress, CUserInterface& ui);
 
 // "Rules.sav" of the world's folder. SaveRules: true when written (the world's text club

@@ -109,6 +109,53 @@ inline constexpr std::string_view kBtnSave = "Sauvegarder";
 // Container file choice (the filter is string 819).
 inline constexpr std::string_view kContainerExtension = "tdb";
 
+// The administration menu's entries in their order; entries framed by "---" are disabled
+// captions.
+inline constexpr std::array<std::string_view, 22> kAdminMenuEntries = {
+    "--- Club ---",
+    "Replace all yellow shoes with black ones",
+    "--- Country ---",
+    "Rename country staffnames",
+    "Rename country stadiums",
+    "Remove unused stadiums",
+    "Clear Historical data (Match records)",
+    "Clear Historical data (1st league stats)",
+    "Replace all yellow shoes with black ones",
+    "--- Database ---",
+    "Map Zest Pitch06 club IDs",
+    "Map Zest Pitch06 player IDs",
+    "Map Zest Pitch06 face IDs",
+    "Update spain nicknames from other DB",
+    "Change tactical education from 0 to 3",
+    "Check for invalid days of birth (1920 and 1900)",
+    "Merge french / spain clubnames",
+    "Delete staff (except manager, chairman, president)",
+    "Replace all yellow shoes with black ones",
+    "--- Misc ---",
+    "Map PS2 Zest Pitch 2003 face IDs",
+    "Write DB for PS2",
+};
+
+// The editor's own texts around the window: its title (the database name follows), the
+// group titles of its lists, the tip of a command whose work does not exist yet, and the
+// status-bar notes.
+inline constexpr std::string_view kProgramName = "Kadrex";
+inline constexpr std::string_view kWindowTitle = "Kadrex \u2014 %s[*]";
+inline constexpr std::string_view kContinentGroup = "Continent";
+inline constexpr std::string_view kCountryGroup = "Pays";
+inline constexpr std::string_view kClubGroup = "Clubs";
+inline constexpr std::string_view kAssistantsGroup = "Assistants";
+inline constexpr std::string_view kRemarkLabel = "Remarque";
+inline constexpr std::string_view kNameLabel = "Nom";
+inline constexpr std::string_view kBtnCancel = "Annuler";
+inline constexpr std::string_view kNotAvailableYet = "Pas encore disponible";
+inline constexpr std::string_view kNoDefaultDatabase =
+    "Pas de base par défaut (database/default.tdb)";
+inline constexpr std::string_view kEmptyDatabaseNote =
+    "Le chargement des bases n'est pas encore disponible : la base est vide.";
+inline constexpr std::string_view kClubFileNotRead = "Ce fichier club n'a pas pu être lu.";
+inline constexpr std::string_view kDatabasePosition = "Base de données %d / %d";
+
 // Lines the batch build prints to the standard output.
 inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language %d\n";
 inline constexpr std::string_view kBatchPathLine = "Path is %s\n";

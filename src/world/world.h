@@ -83,6 +83,7 @@ public:
     void SetRandomSource(std::unique_ptr<CRandomSource> source) {
         random_ = source ? std::move(source) : std::make_unique<CStdRandomSource>();
     }
+
     // Every competition node of the world (all country trees and the international tree).
     CompetitionRegistry& Competitions() { return competitions_; }
     const CompetitionRegistry& Competitions() const { return competitions_; }

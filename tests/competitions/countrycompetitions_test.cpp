@@ -229,6 +229,20 @@ TEST(CountryCompetitions, BinarySummaryAndBlock) {
               (std::vector<uint8_t>{0, 0, 0, 0, 0, 0}));
 }
 
+TEST(CountryCompetitions, TheLeagueOfAClubIsTheFirstThatListsIt) {
+    CompetitionRegistry registry;
+    AddLeague(registry, 0, 4);  // clubs 2, 4, 6, 8
+    CDBLeague* second = AddLeague(registry, 7, 2);
+    second->ClearTeams();
+    second->AddTeam(MakeClubId(kCountry, 10));
+    second->AddTeam(MakeClubId(kCountry, 2) | kSecondTeamBit);
+    EXPECT_EQ(LeagueOfClub(registry, kCountry, MakeClubId(kCountry, 4)),
+              registry.Find(TopLeagueId(kCountry)));
+    EXPECT_EQ(LeagueOfClub(registry, kCountry, MakeClubId(kCountry, 2) | kSecondTeamBit), second);
+    EXPECT_EQ(LeagueOfClub(registry, kCountry, MakeClubId(kCountry, 10), 6), nullptr);
+    EXPECT_EQ(LeagueOfClub(registry, kCountry, MakeClubId(kCountry, 12)), nullptr);
+}
+
 TEST(CountryCompetitions, CompletenessNeedsClubsATopLeagueAndValidCompetitions) {
     auto world = MakeWorld(10);
     CompetitionRegistry& registry = world->Competitions();

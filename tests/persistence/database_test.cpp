@@ -13,7 +13,7 @@
 #include "shell/progress.h"
 #include "shell/strings.h"
 #include "shell/userinterface.h"
-#include "support/smallworld.h"
+#include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/recordversion.h"
 #include "world/repairlog.h"
@@ -66,7 +66,7 @@ std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullp
 TEST(Database, SaveLoadSaveIsAFixedPoint) {
     TempDir dir;
     CScriptedUserInterface ui;
-    auto built = test::MakeSmallWorld();
+    auto built = test::MakeCompleteWorld();
     ASSERT_TRUE(built->Country(kHomeCountry).IsComplete());
     ASSERT_TRUE(SaveTo(*built, dir / "x", ui));
 
@@ -114,7 +114,7 @@ TEST(Database, SaveLoadSaveIsAFixedPoint) {
 
 TEST(Database, AFolderWithOneCountryFileLoadsOnlyThatCountry) {
     TempDir dir;
-    auto built = test::MakeSmallWorld();
+    auto built = test::MakeCompleteWorld();
     CScriptedUserInterface ui;
     ASSERT_TRUE(SaveTo(*built, dir / "all", ui));
     fs::create_directories(dir / "one");
@@ -141,7 +141,7 @@ TEST(Database, AFolderWithOneCountryFileLoadsOnlyThatCountry) {
 
 TEST(Database, SaveReportsProgressPerCountry) {
     TempDir dir;
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     world->folder = dir.Path();
     RecordingProgress progress;
     CScriptedUserInterface ui;
@@ -185,7 +185,7 @@ TEST(Database, RulesReferencesAreCheckedWhenLoaded) {
         {40, 7, false, 7},
     };
     TempDir saved;
-    auto source = test::MakeSmallWorld();
+    auto source = test::MakeCompleteWorld();
     CScriptedUserInterface ui;
     ASSERT_TRUE(SaveTo(*source, saved.Path(), ui));
     for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST(Database, VersionRecordRules) {
 
 TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsReportedOnce) {
     TempDir dir;
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     CScriptedUserInterface ui;
     ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
     const std::string oldRules = ReadFile(dir / "Rules.sav");
@@ -256,7 +256,7 @@ TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
         GTEST_SKIP() << "permissions do not bind root";
     }
     TempDir dir;
-    auto world = test::MakeSmallWorld();
+    auto world = test::MakeCompleteWorld();
     CScriptedUserInterface ui;
     ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
     const auto before = FolderFiles(dir.Path());
@@ -274,7 +274,7 @@ TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
 TEST(Database, RepairsAreListedOncePerChange) {
     TempDir dir;
     CScriptedUserInterface ui;
-    auto built = test::MakeSmallWorld();
+    auto built = test::MakeCompleteWorld();
     ASSERT_TRUE(SaveTo(*built, dir.Path(), ui));
     // A loaded world is repaired; saving it gives files that load without a change.
     auto world = LoadFrom(dir.Path());

@@ -1,27 +1,121 @@
 #include "shell/views/editorapp.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTimer>
+#include <memory>
 
+#include "platform/dynamiclibrary.h"
 #include "shell/appcontext.h"
+#include "shell/databasecommands.h"
+#include "shell/databaseselection.h"
+#include "shell/editorstartup.h"
 #include "shell/strings.h"
+#include "shell/uitexts.h"
+#include "shell/views/dlgmainmenu.h"
+#include "shell/views/mainmenuprompts.h"
+#include "shell/views/qtext.h"
+#include "shell/views/qtuserinterface.h"
 
 namespace kadrex {
 
 namespace {
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+
+constexpr int kSplashMs = 5000;
+
+// The splash picture: the program's name on a plain panel. A click takes it away early.
+std::unique_ptr<QSplashScreen> ShowSplash() {
+    QPixmap picture(520, 300);
+    picture.fill(QColor(0x1f, 0x3a, 0x5f));
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont title = QApplication::font();
+    title.setPointSize(40);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 70, 520, 90), Qt::AlignCenter, Utf8(ui::kProgramName));
+    QFont subtitle = QApplication::font();
+    subtitle.setPointSize(13);
+    painter.setFont(subtitle);
+    painter.setPen(QColor(0xc8, 0xd6, 0xe5));
+    painter.drawText(QRect(0, 160, 520, 40), Qt::AlignCenter, Utf8(Str(898)));
+    painter.end();
+
+    auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
+    splash->show();
+    QTimer::singleShot(kSplashMs, splash.get(), &QWidget::close);
+    QApplication::processEvents();
+    return splash;
 }
+
+// Lends the context the editor's message boxes while the editor runs.
+class CUiLoan {
+public:
+    CUiLoan(CAppContext& context, CUserInterface& ui) : context_(context), previous_(context.Ui()) {
+        context_.SetUi(ui);
+    }
+    ~CUiLoan() { context_.SetUi(previous_); }
+    CUiLoan(const CUiLoan&) = delete;
+    CUiLoan& operator=(const CUiLoan&) = delete;
+
+private:
+    CAppContext& context_;
+    CUserInterface& previous_;
+};
+
 }  // namespace
 
-int RunEditor(CAppContext&, int argc, char** argv) {
+int RunEditor(CAppContext& context, int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kadrex"));
-    window.resize(1100, 720);
+    QApplication::setApplicationName(Utf8(ui::kProgramName));
+    // Texts sort as the user's language sorts them.
+    QLocale::setDefault(QLocale::system());
+
+    CQtUserInterface userInterface;
+    CUiLoan loan(context, userInterface);
+
+    std::unique_ptr<QSplashScreen> splash;
+    if (context.settings.showSplash) {
+        splash = ShowSplash();
+    }
+
+    const SDatabaseEntryPoints entries = AvailableDatabaseEntryPoints();
+    PrepareEditorDatabase(context, entries);
+
+    CQtMainMenuPrompts prompts;
+    DlgMainMenu window(context, prompts, entries);
+    userInterface.SetParent(&window);
+
+    // The default database is kept as a container for "Rétablir par défaut".
+    if (NeedsDefaultContainer(context, entries)) {
+        window.ExportCurrentDatabase(DefaultContainerPath(context.settings.programFolder));
+    }
+
+    platform::CDynamicLibrary renderer;
+    const bool rendererLoaded =
+        OpenRenderer(renderer, QCoreApplication::applicationDirPath().toStdString());
+    if (RendererRefusesStart(context.settings, rendererLoaded)) {
+        if (splash) {
+            splash->close();
+        }
+        userInterface.SetParent(nullptr);
+        userInterface.Message(Str(844));
+        return 1;
+    }
+
+    window.Initialise();
     window.show();
-    return app.exec();
+    if (splash) {
+        splash->raise();
+    }
+    const int code = app.exec();
+    context.supportTables.Free();
+    return code;
 }
 
 void ShowStartupMessage(std::string_view text, int argc, char** argv) {

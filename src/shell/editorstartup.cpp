@@ -1,0 +1,49 @@
+#include "shell/editorstartup.h"
+
+#include "platform/dynamiclibrary.h"
+#include "platform/paths.h"
+#include "shell/appcontext.h"
+#include "shell/databasefolders.h"
+#include "shell/databaseselection.h"
+
+namespace kadrex {
+
+namespace fs = std::filesystem;
+
+CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& entries) {
+    const fs::path& program = context.settings.programFolder;
+    const fs::path databaseFolder = platform::FindCaseInsensitive(program / "database");
+    context.databases.SetProgramFolder(program);
+    context.supportTables.Load(databaseFolder);
+    CWorld* world = context.databases.CreateDatabase();
+    if (world == nullptr) {
+        return nullptr;
+    }
+    SetDatabaseFolder(*world, databaseFolder);
+    if (entries.load) {
+        entries.load(*world, databaseFolder);
+    }
+    context.settings.databaseLanguage = world->language;
+    return world;
+}
+
+bool NeedsDefaultContainer(const CAppContext& context, const SDatabaseEntryPoints& entries) {
+    return entries.exportWorld && !HasDefaultContainer(context.settings.programFolder);
+}
+
+bool OpenRenderer(platform::CDynamicLibrary& library, const fs::path& folder) {
+    if (!library.Open(folder / kRendererFile)) {
+        return false;
+    }
+    if (library.Symbol(kRendererEntryPoint) == nullptr) {
+        library.Close();
+        return false;
+    }
+    return true;
+}
+
+bool RendererRefusesStart(const CSettings& settings, bool rendererLoaded) {
+    return settings.graphicsArchivePresent && !rendererLoaded;
+}
+
+}  // namespace kadrex

@@ -1,0 +1,877 @@
+#include "shell/views/dlgmainmenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "shell/appcontext.h"
+#include "shell/clubcommands.h"
+#include "shell/databasefolders.h"
+#include "shell/databaseoperations.h"
+#include "shell/databaseselection.h"
+#include "shell/strings.h"
+#include "shell/uitexts.h"
+#include "shell/views/mainmenuprompts.h"
+#include "shell/views/qtext.h"
+#include "world/club.h"
+#include "world/clubfile.h"
+#include "world/world.h"
+
+namespace kadrex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRefRole = Qt::UserRole;
+constexpr int kNoteTimeoutMs = 6000;
+
+// The figures of the "Stats" panel, in their order.
+enum EStat { kStatLeagues, kStatClubs, kStatPlayers, kStatTeamLevel, kStatPlayerLevel, kStatCount };
+
+QLabel* ValueLabel(QWidget* parent, const QString& objectName) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(64);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* HeaderLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+DlgMainMenu::DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts,
+                         SDatabaseEntryPoints entries, QWidget* parent)
+    : QMainWindow(parent), context_(context), prompts_(prompts), entries_(std::move(entries)) {
+    setObjectName(QStringLiteral("DlgMainMenu"));
+    resize(1100, 720);
+    BuildWidgets();
+    BuildMenus();
+    UpdateTitle();
+}
+
+DlgMainMenu::~DlgMainMenu() = default;
+
+// --- construction ---
+
+QPushButton* DlgMainMenu::MakeButton(const char* objectName, std::string_view text) {
+    auto* button = new QPushButton(Utf8(text), this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void DlgMainMenu::MarkNotAvailable(QAction* action) {
+    action->setEnabled(false);
+    action->setToolTip(Utf8(ui::kNotAvailableYet));
+    action->setStatusTip(Utf8(ui::kNotAvailableYet));
+}
+
+void DlgMainMenu::MarkNotAvailable(QPushButton* button) {
+    button->setEnabled(false);
+    button->setToolTip(Utf8(ui::kNotAvailableYet));
+}
+
+void DlgMainMenu::BuildWidgets() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    // Continents, the language controls and the world-wide settings.
+    auto* continentGroup = new QGroupBox(Utf8(ui::kContinentGroup), central);
+    continents_ = new QListWidget(continentGroup);
+    continents_->setObjectName(QStringLiteral("continentList"));
+    continents_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    continents_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    continentSettings_ = MakeButton("continentSettings", ui::kBtnContinentSettings);
+    MarkNotAvailable(continentSettings_);
+    auto* continentLayout = new QVBoxLayout(continentGroup);
+    continentLayout->addWidget(continents_);
+    continentLayout->addWidget(continentSettings_);
+
+    languageGroup_ = new QGroupBox(Utf8(ui::kLanguageGroup), central);
+    languageGroup_->setObjectName(QStringLiteral("languageGroup"));
+    languages_ = new QComboBox(languageGroup_);
+    languages_->setObjectName(QStringLiteral("languageList"));
+    auto* languageLayout = new QVBoxLayout(languageGroup_);
+    languageLayout->addWidget(languages_);
+
+    generalSettings_ = MakeButton("generalSettings", ui::kBtnGeneralSettings);
+    MarkNotAvailable(generalSettings_);
+
+    // Countries of the continent.
+    auto* countryGroup = new QGroupBox(Utf8(ui::kCountryGroup), central);
+    countries_ = new QListWidget(countryGroup);
+    countries_->setObjectName(QStringLiteral("countryList"));
+    countrySettings_ = MakeButton("countrySettings", ui::kBtnCountrySettings);
+    MarkNotAvailable(countrySettings_);
+    auto* countryLayout = new QVBoxLayout(countryGroup);
+    countryLayout->addWidget(countries_);
+    countryLayout->addWidget(countrySettings_);
+
+    // Clubs of the country; the column titles are the sort buttons.
+    auto* clubGroup = new QGroupBox(Utf8(ui::kClubGroup), central);
+    clubs_ = new QTreeWidget(clubGroup);
+    clubs_->setObjectName(QStringLiteral("clubList"));
+    clubs_->setColumnCount(3);
+    clubs_->setHeaderLabels({Utf8(ui::kColClub), Utf8(ui::kColLeague), Utf8(ui::kColTeamLevel)});
+    clubs_->setRootIsDecorated(false);
+    clubs_->setUniformRowHeights(true);
+    clubs_->setAlternatingRowColors(true);
+    clubs_->setSortingEnabled(false);
+    clubs_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView* header = clubs_->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    header->resizeSection(1, 200);
+    header->resizeSection(2, 96);
+    clubs_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int section) { SetSortKey(static_cast<EClubSort>(section)); });
+
+    clubSettings_ = MakeButton("clubSettings", ui::kBtnClubSettings);
+    MarkNotAvailable(clubSettings_);
+    squad_ = MakeButton("squad", ui::kBtnSquad);
+    MarkNotAvailable(squad_);
+    comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
+    comparePlayers_->hide();  // the comparison is reached from the player views
+    auto* clubButtons = new QHBoxLayout;
+    clubButtons->addWidget(clubSettings_);
+    clubButtons->addWidget(squad_);
+    clubButtons->addStretch();
+    auto* clubLayout = new QVBoxLayout(clubGroup);
+    clubLayout->addWidget(clubs_);
+    clubLayout->addLayout(clubButtons);
+
+    // Continents above their countries; the clubs take the rest of the width.
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(continentGroup);
+    leftColumn->addWidget(countryGroup, 1);
+    leftColumn->addWidget(languageGroup_);
+    leftColumn->addWidget(generalSettings_);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(leftColumn, 4);
+    lists->addWidget(clubGroup, 9);
+
+    // Statistics: each figure for the selected country and for the world.
+    auto* statsGroup = new QGroupBox(Utf8(ui::kStatsGroup), central);
+    auto* statsGrid = new QGridLayout(statsGroup);
+    statsGrid->addWidget(HeaderLabel(statsGroup, Utf8(ui::kCountryGroup)), 0, 1);
+    statsGrid->addWidget(HeaderLabel(statsGroup, QStringLiteral("Total")), 0, 2);
+    const std::string_view statNames[kStatCount] = {ui::kStatLeagues, ui::kStatClubs,
+                                                    ui::kStatPlayers, ui::kStatTeamLevel,
+                                                    ui::kStatPlayerLevel};
+    for (int i = 0; i < kStatCount; ++i) {
+        statsGrid->addWidget(new QLabel(Utf8(statNames[i]), statsGroup), i + 1, 0);
+        QLabel* country = ValueLabel(statsGroup, QStringLiteral("statCountry%1").arg(i));
+        QLabel* total = ValueLabel(statsGroup, QStringLiteral("statTotal%1").arg(i));
+        statsGrid->addWidget(country, i + 1, 1);
+        statsGrid->addWidget(total, i + 1, 2);
+        statLabels_.emplace_back(country, total);
+    }
+    statsGrid->setColumnStretch(0, 1);
+    statsGrid->setRowStretch(kStatCount + 1, 1);
+
+    auto* talentGroup = new QGroupBox(Utf8(ui::kTalentGroup), central);
+    auto* talentGrid = new QGridLayout(talentGroup);
+    talentGrid->addWidget(HeaderLabel(talentGroup, Utf8(ui::kCountryGroup)), 0, 1);
+    talentGrid->addWidget(HeaderLabel(talentGroup, QStringLiteral("Total")), 0, 2);
+    for (int i = 0; i < kTalentClassCount; ++i) {
+        talentGrid->addWidget(
+            new QLabel(Utf8(ui::kTalentClasses[static_cast<size_t>(i)]), talentGroup), i + 1, 0);
+        QLabel* country = ValueLabel(talentGroup, QStringLiteral("talentCountry%1").arg(i));
+        QLabel* total = ValueLabel(talentGroup, QStringLiteral("talentTotal%1").arg(i));
+        talentGrid->addWidget(country, i + 1, 1);
+        talentGrid->addWidget(total, i + 1, 2);
+        talentLabels_.emplace_back(country, total);
+    }
+    talentGrid->setColumnStretch(0, 1);
+    talentGrid->setRowStretch(kTalentClassCount + 1, 1);
+
+    // The assistants and the master data build.
+    auto* assistantGroup = new QGroupBox(Utf8(ui::kAssistantsGroup), central);
+    auto* assistantGrid = new QGridLayout(assistantGroup);
+    const std::pair<const char*, std::string_view> assistants[] = {
+        {"quickTransfers", ui::kCmdQuickTransfers},
+        {"searchPlayer", ui::kCmdSearchPlayer},
+        {"duplicatePlayers", ui::kCmdDuplicatePlayers},
+        {"nationalTeams", ui::kCmdNationalTeams},
+        {"freeAgents", ui::kCmdFreeAgents}};
+    int slot = 0;
+    for (const auto& [name, text] : assistants) {
+        QPushButton* button = MakeButton(name, text);
+        MarkNotAvailable(button);
+        assistantGrid->addWidget(button, slot / 2, slot % 2);
+        assistantButtons_.push_back(button);
+        ++slot;
+    }
+    writeDatabase_ = MakeButton("writeDatabase", ui::kBtnWriteDatabase);
+    QFont bold = writeDatabase_->font();
+    bold.setBold(true);
+    writeDatabase_->setFont(bold);
+    writeDatabase_->setMinimumHeight(writeDatabase_->sizeHint().height() * 3 / 2);
+    connect(writeDatabase_, &QPushButton::clicked, this, &DlgMainMenu::OnWriteDatabase);
+    assistantGrid->addWidget(writeDatabase_, 3, 0, 1, 2);
+    assistantGrid->setRowStretch(2, 1);
+
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(statsGroup, 4);
+    panels->addWidget(talentGroup, 4);
+    panels->addWidget(assistantGroup, 5);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(lists, 1);
+    layout->addLayout(panels);
+
+    databaseNote_ = new QLabel(this);
+    databaseNote_->setObjectName(QStringLiteral("databasePosition"));
+    statusBar()->addPermanentWidget(databaseNote_);
+
+    connect(continents_, &QListWidget::currentRowChanged, this, &DlgMainMenu::OnContinentChanged);
+    connect(countries_, &QListWidget::currentRowChanged, this, &DlgMainMenu::OnCountryChanged);
+    connect(languages_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DlgMainMenu::OnLanguageChanged);
+    connect(clubs_, &QTreeWidget::customContextMenuRequested, this,
+            &DlgMainMenu::OnClubContextMenu);
+    connect(clubs_, &QTreeWidget::itemDoubleClicked, this, &DlgMainMenu::OnClubActivated);
+    connect(clubs_, &QTreeWidget::currentItemChanged, this, &DlgMainMenu::UpdateClubCommands);
+}
+
+QAction* DlgMainMenu::MakeAction(QMenu* menu, const char* objectName, std::string_view text,
+                                 const QKeySequence& shortcut) {
+    auto* action = new QAction(Utf8(text), this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+    }
+    if (menu != nullptr) {
+        menu->addAction(action);
+    }
+    return action;
+}
+
+void DlgMainMenu::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(Utf8(ui::kMenuFile));
+    file->setToolTipsVisible(true);
+    new_ = MakeAction(file, "actionNew", ui::kCmdNew, QKeySequence::New);
+    open_ = MakeAction(file, "actionOpen", ui::kCmdOpen, QKeySequence::Open);
+    close_ = MakeAction(file, "actionClose", ui::kCmdClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+    file->addSeparator();
+    save_ = MakeAction(file, "actionSave", ui::kCmdSave, QKeySequence::Save);
+    saveAs_ = MakeAction(file, "actionSaveAs", ui::kCmdSaveAs,
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    import_ = MakeAction(file, "actionImport", ui::kCmdImport, QKeySequence(Qt::CTRL | Qt::Key_I));
+    export_ = MakeAction(file, "actionExport", ui::kCmdExport, QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addSeparator();
+    quit_ = MakeAction(file, "actionQuit", ui::kCmdQuit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(new_, &QAction::triggered, this, &DlgMainMenu::OnNew);
+    connect(open_, &QAction::triggered, this, &DlgMainMenu::OnOpen);
+    connect(close_, &QAction::triggered, this, &DlgMainMenu::OnClose);
+    connect(save_, &QAction::triggered, this, &DlgMainMenu::OnSave);
+    connect(saveAs_, &QAction::triggered, this, &DlgMainMenu::OnSaveAs);
+    connect(import_, &QAction::triggered, this, &DlgMainMenu::OnImport);
+    connect(export_, &QAction::triggered, this, &DlgMainMenu::OnExport);
+    connect(quit_, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* databases = menuBar()->addMenu(Utf8(ui::kMenuDatabases));
+    databases->setToolTipsVisible(true);
+    next_ = MakeAction(databases, "actionNextDatabase", ui::kCmdNextDatabase,
+                       QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    synchronise_ = MakeAction(databases, "actionSynchronise", ui::kCmdSynchronise);
+    MarkNotAvailable(synchronise_);
+    restoreDefault_ = MakeAction(databases, "actionRestoreDefault", ui::kCmdRestoreDefault);
+    databases->addSeparator();
+    slotGroup_ = new QActionGroup(this);
+    slotGroup_->setExclusive(true);
+    for (size_t i = 0; i < ui::kDatabaseSlots.size(); ++i) {
+        const QByteArray name = QByteArray("actionDatabase") + QByteArray::number(int(i) + 1);
+        QAction* slot = MakeAction(databases, name.constData(), ui::kDatabaseSlots[i],
+                                   QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))));
+        slot->setCheckable(true);
+        slotGroup_->addAction(slot);
+        connect(slot, &QAction::triggered, this, [this, i] { OnSelectDatabase(int(i)); });
+        slots_.push_back(slot);
+    }
+    connect(next_, &QAction::triggered, this, &DlgMainMenu::OnNextDatabase);
+    connect(restoreDefault_, &QAction::triggered, this, &DlgMainMenu::OnRestoreDefault);
+
+    // The assistants: their views come with the squad and player work.
+    QMenu* assistants = menuBar()->addMenu(Utf8(ui::kMenuAssistants));
+    assistants->setToolTipsVisible(true);
+    const std::pair<const char*, std::string_view> assistantCommands[] = {
+        {"actionQuickTransfers", ui::kCmdQuickTransfers},
+        {"actionSearchPlayer", ui::kCmdSearchPlayer},
+        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers},
+        {"actionNationalTeams", ui::kCmdNationalTeams},
+        {"actionFreeAgents", ui::kCmdFreeAgents},
+        {"actionCheckBadges", ui::kCmdCheckBadges}};
+    for (const auto& [name, text] : assistantCommands) {
+        MarkNotAvailable(MakeAction(assistants, name, text));
+    }
+
+    // The club list's context menu.
+    clubMenu_ = new QMenu(this);
+    clubMenu_->setToolTipsVisible(true);
+    editClub_ = MakeAction(clubMenu_, "actionEditClub", ui::kCmdEditClubSettings);
+    editSquad_ = MakeAction(clubMenu_, "actionEditSquad", ui::kCmdEditSquad);
+    clubMenu_->addSeparator();
+    removeClubPersons_ =
+        MakeAction(clubMenu_, "actionRemoveClubPersons", ui::kCmdRemoveClubPersons);
+    createClub_ = MakeAction(clubMenu_, "actionCreateClub", ui::kCmdCreateClub);
+    deleteClub_ = MakeAction(clubMenu_, "actionDeleteClub", ui::kCmdDeleteClub);
+    clubMenu_->addSeparator();
+    saveClub_ = MakeAction(clubMenu_, "actionSaveClub", ui::kCmdSaveClub);
+    replaceClub_ = MakeAction(clubMenu_, "actionReplaceClub", ui::kCmdReplaceClub);
+    for (QAction* action : {editClub_, editSquad_, createClub_, deleteClub_}) {
+        MarkNotAvailable(action);
+    }
+    connect(removeClubPersons_, &QAction::triggered, this, &DlgMainMenu::OnRemoveClubPersons);
+    connect(saveClub_, &QAction::triggered, this, &DlgMainMenu::OnSaveClub);
+    connect(replaceClub_, &QAction::triggered, this, &DlgMainMenu::OnReplaceClub);
+}
+
+// --- start-up ---
+
+void DlgMainMenu::Initialise() {
+    FillContinents();
+    FillLanguages();
+    // The language list decides the database language, shown or not.
+    const int language = languages_->currentData().toInt();
+    context_.settings.databaseLanguage = language;
+    if (CWorld* world = World()) {
+        world->language = language;
+    }
+    if (context_.settings.adminTools && adminMenu_ == nullptr) {
+        // The administration tools come with their own work; until then the menu shows what
+        // it will hold, disabled.
+        adminMenu_ = menuBar()->addMenu(Utf8(ui::kMenuAdminTools));
+        adminMenu_->setObjectName(QStringLiteral("adminMenu"));
+        adminMenu_->setToolTipsVisible(true);
+        for (std::string_view entry : ui::kAdminMenuEntries) {
+            QAction* action = adminMenu_->addAction(Utf8(entry));
+            if (entry.starts_with("---")) {
+                action->setEnabled(false);
+            } else {
+                MarkNotAvailable(action);
+            }
+        }
+    }
+    const bool showLanguage = context_.settings.showLanguageControls;
+    languageGroup_->setVisible(showLanguage);
+    generalSettings_->setVisible(showLanguage);
+    initialised_ = true;
+    Refresh();
+    if (!entries_.load) {
+        // Stays until the next note: the user must not take the empty database for theirs.
+        statusBar()->showMessage(Utf8(ui::kEmptyDatabaseNote));
+    }
+}
+
+bool DlgMainMenu::ExportCurrentDatabase(const fs::path& target) {
+    CWorld* world = World();
+    if (world == nullptr || !entries_.exportWorld) {
+        return false;
+    }
+    CLongtimeExportWorld operation(entries_.exportWorld, context_, *world, target);
+    prompts_.RunLongOperation(this, operation);
+    if (operation.Result() == EExportResult::kCannotWrite) {
+        context_.Ui().Message(Str(798));
+    }
+    return operation.Result() == EExportResult::kDone;
+}
+
+// --- state ---
+
+CWorld* DlgMainMenu::World() const {
+    return context_.World();
+}
+
+int DlgMainMenu::Language() const {
+    const CWorld* world = World();
+    return world != nullptr ? world->language : context_.settings.databaseLanguage;
+}
+
+NameLess DlgMainMenu::Collation() const {
+    // The collation of the user's language: accents and letter case as the user expects.
+    auto collator = std::make_shared<QCollator>(QLocale());
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    collator->setNumericMode(true);
+    return [collator](std::string_view a, std::string_view b) {
+        return collator->compare(FromRecord(a), FromRecord(b)) < 0;
+    };
+}
+
+bool DlgMainMenu::IsModified() const {
+    return isWindowModified();
+}
+
+void DlgMainMenu::SetModified(bool modified) {
+    setWindowModified(modified);
+}
+
+ClubRef DlgMainMenu::SelectedClub() const {
+    const QTreeWidgetItem* item = clubs_->currentItem();
+    return item != nullptr ? item->data(0, kRefRole).toUInt() : 0;
+}
+
+void DlgMainMenu::SetSortKey(EClubSort sort) {
+    if (static_cast<int>(sort) < 0 || static_cast<int>(sort) > 2) {
+        return;
+    }
+    sort_ = sort;
+    FillClubs();
+}
+
+// --- filling ---
+
+void DlgMainMenu::FillContinents() {
+    filling_ = true;
+    continents_->clear();
+    for (int i = 0; i < kContinentCount; ++i) {
+        auto* item = new QListWidgetItem(Utf8(Str(ui::kContinentStrings[static_cast<size_t>(i)])));
+        item->setData(kRefRole, i);
+        continents_->addItem(item);
+    }
+    // Six continents: the list is as high as its rows, no more.
+    continents_->setFixedHeight(continents_->sizeHintForRow(0) * kContinentCount +
+                                2 * continents_->frameWidth());
+    continent_ = 0;
+    previousContinent_ = 0;
+    continents_->setCurrentRow(0);
+    filling_ = false;
+}
+
+void DlgMainMenu::FillLanguages() {
+    filling_ = true;
+    languages_->clear();
+    for (size_t i = 0; i < ui::kLanguageNames.size(); ++i) {
+        languages_->addItem(Utf8(ui::kLanguageNames[i]), static_cast<int>(i));
+    }
+    const CWorld* world = World();
+    const int language = world != nullptr ? world->language : 0;
+    languages_->setCurrentIndex(language >= 0 && language < languages_->count() ? language : 0);
+    filling_ = false;
+}
+
+void DlgMainMenu::Refresh() {
+    UpdateTitle();
+    const CWorld* world = World();
+    total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
+    FillCountries();
+    UpdateCommands();
+}
+
+void DlgMainMenu::FillCountries() {
+    const CWorld* world = World();
+    filling_ = true;
+    countries_->clear();
+    int row = -1;
+    if (world != nullptr) {
+        const auto entries = CountriesOfContinent(*world, continent_, Language(), Collation());
+        for (const SCountryEntry& entry : entries) {
+            auto* item = new QListWidgetItem(FromRecord(entry.name));
+            item->setData(kRefRole, entry.country);
+            countries_->addItem(item);
+            if (entry.country == country_) {
+                row = countries_->count() - 1;
+            }
+        }
+    }
+    if (row < 0 && countries_->count() > 0) {
+        row = 0;
+    }
+    countries_->setCurrentRow(row);
+    country_ = row >= 0 ? countries_->item(row)->data(kRefRole).toInt() : 0;
+    filling_ = false;
+    FillClubs();
+}
+
+void DlgMainMenu::FillClubs() {
+    const CWorld* world = World();
+    const ClubRef selected = SelectedClub();
+    filling_ = true;
+    clubs_->clear();
+    QTreeWidgetItem* current = nullptr;
+    if (world != nullptr) {
+        for (const SClubListEntry& entry :
+             ClubList(*world, country_, Language(), sort_, Collation())) {
+            const QStringList columns = FromRecord(ClubListRow(entry)).split(QLatin1Char('\t'));
+            auto* item = new QTreeWidgetItem(clubs_, columns);
+            item->setData(0, kRefRole, static_cast<uint>(entry.club));
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            if (entry.IsNationalTeam()) {
+                QFont font = item->font(0);
+                font.setBold(true);
+                item->setFont(0, font);
+            }
+            if (entry.club == selected) {
+                current = item;
+            }
+        }
+    }
+    if (current == nullptr && clubs_->topLevelItemCount() > 0) {
+        current = clubs_->topLevelItem(0);
+    }
+    clubs_->setCurrentItem(current);
+    clubs_->header()->setSortIndicator(static_cast<int>(sort_), static_cast<int>(sort_) == 0
+                                                                    ? Qt::AscendingOrder
+                                                                    : Qt::DescendingOrder);
+    filling_ = false;
+    FillStatistics(false);
+    UpdateClubCommands();
+}
+
+void DlgMainMenu::FillStatistics(bool withTotals) {
+    const CWorld* world = World();
+    if (withTotals) {
+        total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
+    }
+    const SMainMenuStatistics country =
+        world != nullptr ? CountryStatistics(*world, country_) : SMainMenuStatistics{};
+    auto show = [this](const SMainMenuStatistics& stats, bool total) {
+        const std::string values[kStatCount] = {
+            FormatStatCount(stats.leagues), FormatStatCount(stats.clubs),
+            FormatStatCount(stats.players), FormatStatLevel(stats.TeamLevel()),
+            FormatStatLevel(stats.PlayerLevel())};
+        for (int i = 0; i < kStatCount; ++i) {
+            QLabel* label = total ? statLabels_[size_t(i)].second : statLabels_[size_t(i)].first;
+            label->setText(Utf8(values[i]));
+        }
+        for (int i = 0; i < kTalentClassCount; ++i) {
+            QLabel* label =
+                total ? talentLabels_[size_t(i)].second : talentLabels_[size_t(i)].first;
+            label->setText(Utf8(FormatStatCount(stats.talents[size_t(i)])));
+        }
+    };
+    show(country, false);
+    show(total_, true);
+}
+
+void DlgMainMenu::UpdateTitle() {
+    const CWorld* world = World();
+    const std::string name = world != nullptr ? DatabaseName(*world) : std::string();
+    setWindowTitle(Utf8(FormatText(ui::kWindowTitle, name)));
+    const size_t count = context_.databases.Count();
+    databaseNote_->setText(
+        count > 0 ? Utf8(FormatText(ui::kDatabasePosition,
+                                    static_cast<int>(context_.databases.CurrentPosition()) + 1,
+                                    static_cast<int>(count)))
+                  : QString());
+}
+
+void DlgMainMenu::UpdateCommands() {
+    const CDatabaseList& databases = context_.databases;
+    const bool canAdd = CanAddDatabase(databases);
+    auto needs = [](QAction* action, bool available, bool allowed) {
+        action->setEnabled(available && allowed);
+        action->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+        action->setStatusTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    };
+    new_->setEnabled(canAdd);
+    needs(open_, static_cast<bool>(entries_.load), canAdd);
+    close_->setEnabled(CanCloseDatabase(databases));
+    needs(save_, static_cast<bool>(entries_.save), World() != nullptr);
+    needs(saveAs_, static_cast<bool>(entries_.save), World() != nullptr);
+    needs(import_, static_cast<bool>(entries_.importWorld), canAdd);
+    needs(export_, static_cast<bool>(entries_.exportWorld), World() != nullptr);
+    next_->setEnabled(databases.Count() >= 2);
+
+    const bool hasDefault = HasDefaultContainer(context_.settings.programFolder);
+    needs(restoreDefault_, static_cast<bool>(entries_.importWorld), hasDefault);
+    if (entries_.importWorld && !hasDefault) {
+        restoreDefault_->setToolTip(Utf8(ui::kNoDefaultDatabase));
+    }
+
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i]->setEnabled(i < databases.Count());
+        slots_[i]->setChecked(i < databases.Count() && i == databases.CurrentPosition());
+    }
+
+    writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
+    writeDatabase_->setToolTip(entries_.buildMaster ? QString() : Utf8(ui::kNotAvailableYet));
+    UpdateClubCommands();
+}
+
+void DlgMainMenu::UpdateClubCommands() {
+    const bool club = SelectedClub() != 0;
+    removeClubPersons_->setEnabled(club);
+    saveClub_->setEnabled(club);
+    replaceClub_->setEnabled(club);
+}
+
+void DlgMainMenu::ShowNote(std::string_view text) {
+    statusBar()->showMessage(Utf8(text), kNoteTimeoutMs);
+}
+
+// --- selections ---
+
+void DlgMainMenu::OnContinentChanged(int row) {
+    if (filling_ || row < 0 || row == continent_) {
+        return;
+    }
+    previousContinent_ = continent_;
+    continent_ = row;
+    country_ = 0;
+    FillCountries();
+}
+
+void DlgMainMenu::OnCountryChanged(int row) {
+    if (filling_ || row < 0) {
+        return;
+    }
+    country_ = countries_->item(row)->data(kRefRole).toInt();
+    FillClubs();
+}
+
+void DlgMainMenu::OnLanguageChanged(int index) {
+    if (filling_ || index < 0) {
+        return;
+    }
+    const int language = languages_->itemData(index).toInt();
+    context_.settings.databaseLanguage = language;
+    if (CWorld* world = World()) {
+        world->language = language;
+    }
+    FillCountries();
+}
+
+void DlgMainMenu::OnClubContextMenu(const QPoint& position) {
+    if (QTreeWidgetItem* item = clubs_->itemAt(position)) {
+        clubs_->setCurrentItem(item);
+    }
+    UpdateClubCommands();
+    clubMenu_->popup(clubs_->viewport()->mapToGlobal(position));
+}
+
+void DlgMainMenu::OnClubActivated() {
+    // The squad view comes with the squad work.
+    ShowNote(FormatText("%s : %s", ui::kBtnSquad, ui::kNotAvailableYet));
+}
+
+// --- database commands ---
+
+void DlgMainMenu::OnNew() {
+    if (!CanAddDatabase(context_.databases)) {
+        return;
+    }
+    const std::optional<std::string> name = prompts_.AskNewDatabaseName(this);
+    if (!name || name->empty()) {
+        return;
+    }
+    if (NewDatabase(context_, *name) != nullptr) {
+        Refresh();
+    }
+}
+
+void DlgMainMenu::OnOpen() {
+    if (!entries_.load || !CanAddDatabase(context_.databases)) {
+        return;
+    }
+    const std::optional<std::string> name = prompts_.ChooseDatabaseToOpen(this, context_);
+    if (name && OpenDatabase(context_, *name, entries_.load) != nullptr) {
+        Refresh();
+    }
+}
+
+void DlgMainMenu::OnClose() {
+    if (CloseCurrentDatabase(context_)) {
+        Refresh();
+    }
+}
+
+bool DlgMainMenu::SaveCurrentDatabase() {
+    CWorld* world = World();
+    if (world == nullptr || !entries_.save) {
+        return false;
+    }
+    CLongtimeExportSave operation(entries_.save, context_, *world);
+    prompts_.RunLongOperation(this, operation);
+    if (!operation.Succeeded()) {
+        context_.Ui().Message(Str(798));
+        return false;
+    }
+    SetModified(false);
+    return true;
+}
+
+void DlgMainMenu::OnSave() {
+    SaveCurrentDatabase();
+    Refresh();
+}
+
+void DlgMainMenu::OnSaveAs() {
+    if (!entries_.save || World() == nullptr) {
+        return;
+    }
+    if (prompts_.ChooseSaveAsFolder(this, context_)) {
+        SaveCurrentDatabase();
+        Refresh();
+    }
+}
+
+void DlgMainMenu::ImportIntoCurrent(const fs::path& source, bool ask) {
+    CWorld* world = World();
+    if (world == nullptr || !entries_.importWorld) {
+        return;
+    }
+    CLongtimeImportWorld operation(entries_.importWorld, context_, *world, source, ask);
+    if (!operation.Confirm(context_.Ui())) {
+        return;
+    }
+    prompts_.RunLongOperation(this, operation);
+    SetModified(true);
+    Refresh();
+}
+
+void DlgMainMenu::OnImport() {
+    if (!entries_.importWorld || !CanAddDatabase(context_.databases)) {
+        return;
+    }
+    const auto file = prompts_.ChooseFileToOpen(this, Str(819), ui::kContainerExtension);
+    if (!file) {
+        return;
+    }
+    if (!IsImportableContainerPath(file->string())) {
+        context_.Ui().Message(Str(919));
+        return;
+    }
+    ImportIntoCurrent(*file, true);
+}
+
+void DlgMainMenu::OnExport() {
+    if (!entries_.exportWorld || World() == nullptr) {
+        return;
+    }
+    const auto file = prompts_.ChooseFileToSave(this, Str(819), ui::kContainerExtension, {});
+    if (file) {
+        ExportCurrentDatabase(*file);
+    }
+}
+
+void DlgMainMenu::OnSelectDatabase(int position) {
+    if (position >= 0 && static_cast<size_t>(position) < context_.databases.Count()) {
+        context_.databases.SelectDatabase(static_cast<size_t>(position));
+    }
+    Refresh();
+}
+
+void DlgMainMenu::OnNextDatabase() {
+    SelectNextDatabase(context_.databases);
+    Refresh();
+}
+
+void DlgMainMenu::OnRestoreDefault() {
+    const fs::path& program = context_.settings.programFolder;
+    if (!entries_.importWorld || !HasDefaultContainer(program)) {
+        return;
+    }
+    if (!context_.Ui().AskYesNo(Str(897))) {
+        return;
+    }
+    ImportIntoCurrent(DefaultContainerPath(program), false);
+}
+
+void DlgMainMenu::OnWriteDatabase() {
+    CWorld* world = World();
+    if (world == nullptr || !entries_.buildMaster) {
+        return;
+    }
+    CLongtimeWriteDB operation(entries_.buildMaster, context_, *world,
+                               context_.settings.databaseLanguage, false, 0);
+    prompts_.RunLongOperation(this, operation);
+}
+
+// --- club commands ---
+
+void DlgMainMenu::OnRemoveClubPersons() {
+    CWorld* world = World();
+    const ClubRef club = SelectedClub();
+    if (world != nullptr && club != 0 && RemoveClubPersons(context_.Ui(), *world, club)) {
+        SetModified(true);
+        Refresh();
+    }
+}
+
+void DlgMainMenu::OnSaveClub() {
+    CWorld* world = World();
+    const ClubRef club = SelectedClub();
+    const CClub* found = world != nullptr && club != 0 ? world->FindClub(club) : nullptr;
+    if (found == nullptr) {
+        return;
+    }
+    const QString name = FromRecord(found->Name(Language()));
+    const QByteArray utf8 = (name + QStringLiteral(".clb")).toUtf8();
+    const auto file = prompts_.ChooseFileToSave(
+        this, kClubFileFilter, kClubFileExtension,
+        std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    if (file) {
+        SaveClubToFile(context_.Ui(), *world, club, *file);
+    }
+}
+
+void DlgMainMenu::OnReplaceClub() {
+    CWorld* world = World();
+    const ClubRef club = SelectedClub();
+    if (world == nullptr || club == 0) {
+        return;
+    }
+    if (!CanReplaceClub(club)) {
+        context_.Ui().Message(Str(843));
+        return;
+    }
+    const auto file = prompts_.ChooseFileToOpen(this, kClubFileFilter, kClubFileExtension);
+    if (!file) {
+        return;
+    }
+    switch (ReplaceClubFromFile(context_.Ui(), *world, club, *file)) {
+        case EReplaceClubResult::kReplaced:
+            SetModified(true);
+            Refresh();
+            break;
+        case EReplaceClubResult::kNotRead:
+            ShowNote(ui::kClubFileNotRead);
+            break;
+        case EReplaceClubResult::kNationalTeam:
+        case EReplaceClubResult::kNoClub:
+            break;
+    }
+}
+
+// --- quitting ---
+
+void DlgMainMenu::closeEvent(QCloseEvent* event) {
+    if (ConfirmQuit(context_.Ui(), IsModified())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace kadrex

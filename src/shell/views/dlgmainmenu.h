@@ -1,0 +1,181 @@
+#pragma once
+// The editor's main window: the current database as three linked lists (continents, the
+// countries of the continent, the clubs of the country), the statistics panels, and the menus
+// and buttons of the database commands and the editing views.
+//
+// Every list, order and figure comes from the core (shell/mainmenumodel.h); the commands'
+// rules from shell/databaseselection.h; the whole-database work through the entry points the
+// window is given (an empty entry point leaves its commands disabled). Questions and messages
+// go through the context's user interface; views of its own through CMainMenuPrompts.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <vector>
+
+#include "shell/databasecommands.h"
+#include "shell/mainmenumodel.h"
+#include "world/ids.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+namespace kadrex {
+
+class CAppContext;
+class CMainMenuPrompts;
+class CWorld;
+
+class DlgMainMenu : public QMainWindow {
+    Q_OBJECT
+
+public:
+    DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts, SDatabaseEntryPoints entries,
+                QWidget* parent = nullptr);
+    ~DlgMainMenu() override;
+
+    // The end of the start-up: fills the continent list (first selected) and the language list
+    // (the database's language selected), gives that language to the database, adds the
+    // administration menu when it is switched on, hides the language controls unless they are
+    // to be shown, and fills the other lists.
+    void Initialise();
+    bool Initialised() const { return initialised_; }
+
+    // Runs the export of the current database into `target` behind the progress view (used at
+    // start for "database/default.tdb"). False when it did not complete.
+    bool ExportCurrentDatabase(const std::filesystem::path& target);
+
+    // The modified flag: set by the editing views; it decides whether quitting asks first.
+    bool IsModified() const;
+    void SetModified(bool modified);
+
+    // Rebuilds the country list of the selected continent, the club list of the selected
+    // country and the statistics; updates the title and which commands are enabled.
+    void Refresh();
+
+    int SelectedContinent() const { return continent_; }
+    int SelectedCountry() const { return country_; }
+    // The selected club's reference, or 0 when none is selected.
+    ClubRef SelectedClub() const;
+    EClubSort SortKey() const { return sort_; }
+    void SetSortKey(EClubSort sort);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWidgets();
+    void BuildMenus();
+    QAction* MakeAction(QMenu* menu, const char* objectName, std::string_view text,
+                        const QKeySequence& shortcut = {});
+    QPushButton* MakeButton(const char* objectName, std::string_view text);
+    // Disables a command whose view or work is not there yet, saying so in its tip.
+    static void MarkNotAvailable(QAction* action);
+    static void MarkNotAvailable(QPushButton* button);
+
+    CWorld* World() const;
+    int Language() const;
+    NameLess Collation() const;
+
+    void FillContinents();
+    void FillLanguages();
+    void FillCountries();
+    void FillClubs();
+    void FillStatistics(bool withTotals);
+    void UpdateTitle();
+    void UpdateCommands();
+    void UpdateClubCommands();
+
+    void OnContinentChanged(int row);
+    void OnCountryChanged(int row);
+    void OnLanguageChanged(int index);
+    void OnClubContextMenu(const QPoint& position);
+    void OnClubActivated();
+
+    // Commands.
+    void OnNew();
+    void OnOpen();
+    void OnClose();
+    void OnSave();
+    void OnSaveAs();
+    void OnImport();
+    void OnExport();
+    void OnSelectDatabase(int position);
+    void OnNextDatabase();
+    void OnRestoreDefault();
+    void OnWriteDatabase();
+    void OnRemoveClubPersons();
+    void OnSaveClub();
+    void OnReplaceClub();
+
+    // Saves the current database into its folder behind the progress view; string 798 on
+    // failure. True when everything was written.
+    bool SaveCurrentDatabase();
+    // Imports `source` into the current database behind the progress view.
+    void ImportIntoCurrent(const std::filesystem::path& source, bool ask);
+    void ShowNote(std::string_view text);
+
+    CAppContext& context_;
+    CMainMenuPrompts& prompts_;
+    SDatabaseEntryPoints entries_;
+
+    int continent_ = 0;
+    int previousContinent_ = 0;
+    int country_ = 0;
+    EClubSort sort_ = EClubSort::kName;
+    bool initialised_ = false;
+    bool filling_ = false;
+    SMainMenuStatistics total_;
+
+    // Lists and panels.
+    QListWidget* continents_ = nullptr;
+    QListWidget* countries_ = nullptr;
+    QTreeWidget* clubs_ = nullptr;
+    QGroupBox* languageGroup_ = nullptr;
+    QComboBox* languages_ = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> statLabels_;    // country, total per figure
+    std::vector<std::pair<QLabel*, QLabel*>> talentLabels_;  // country, total per class
+    QLabel* databaseNote_ = nullptr;
+
+    // Buttons.
+    QPushButton* generalSettings_ = nullptr;
+    QPushButton* continentSettings_ = nullptr;
+    QPushButton* countrySettings_ = nullptr;
+    QPushButton* clubSettings_ = nullptr;
+    QPushButton* squad_ = nullptr;
+    QPushButton* comparePlayers_ = nullptr;
+    QPushButton* writeDatabase_ = nullptr;
+    std::vector<QPushButton*> assistantButtons_;
+
+    // Menu commands.
+    QAction* new_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* close_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* import_ = nullptr;
+    QAction* export_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* synchronise_ = nullptr;
+    QAction* restoreDefault_ = nullptr;
+    QActionGroup* slotGroup_ = nullptr;
+    std::vector<QAction*> slots_;
+    QMenu* clubMenu_ = nullptr;
+    QAction* editClub_ = nullptr;
+    QAction* editSquad_ = nullptr;
+    QAction* removeClubPersons_ = nullptr;
+    QAction* createClub_ = nullptr;
+    QAction* deleteClub_ = nullptr;
+    QAction* saveClub_ = nullptr;
+    QAction* replaceClub_ = nullptr;
+    QMenu* adminMenu_ = nullptr;
+};
+
+}  // namespace kadrex

@@ -1,0 +1,464 @@
+#include "shell/views/dlgmainmenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCollator>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <deque>
+
+#include "shell/appcontext.h"
+#include "shell/databasefolders.h"
+#include "shell/longtimeoperation.h"
+#include "shell/strings.h"
+#include "shell/uitexts.h"
+#include "shell/views/mainmenuprompts.h"
+#include "shell/views/qtext.h"
+#include "support/smallworld.h"
+#include "support/tempdir.h"
+#include "world/club.h"
+#include "world/world.h"
+
+namespace kadrex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kGermany;
+using test::TempDir;
+
+// Answers the window's own views from a script and runs long operations without a view.
+class ScriptedPrompts : public CMainMenuPrompts {
+public:
+    std::optional<std::string> AskNewDatabaseName(QWidget*) override {
+        ++newNameAsked;
+        if (newNames.empty()) {
+            return std::nullopt;
+        }
+        auto name = newNames.front();
+        newNames.pop_front();
+        return name;
+    }
+    std::optional<std::string> ChooseDatabaseToOpen(QWidget*, CAppContext&) override {
+        return openName;
+    }
+    bool ChooseSaveAsFolder(QWidget*, CAppContext& context) override {
+        return saveAs && saveAs(context);
+    }
+    std::optional<fs::path> ChooseFileToOpen(QWidget*, std::string_view filter,
+                                             std::string_view extension) override {
+        filters.emplace_back(filter);
+        extensions.emplace_back(extension);
+        return fileToOpen;
+    }
+    std::optional<fs::path> ChooseFileToSave(QWidget*, std::string_view filter,
+                                             std::string_view extension,
+                                             std::string_view) override {
+        filters.emplace_back(filter);
+        extensions.emplace_back(extension);
+        return fileToSave;
+    }
+    void RunLongOperation(QWidget*, CLongtimeOperation& operation) override {
+        ++longOperations;
+        operation.ExecuteSilently();
+    }
+
+    std::deque<std::optional<std::string>> newNames;
+    int newNameAsked = 0;
+    std::optional<std::string> openName;
+    std::function<bool(CAppContext&)> saveAs;
+    std::optional<fs::path> fileToOpen;
+    std::optional<fs::path> fileToSave;
+    std::vector<std::string> filters;
+    std::vector<std::string> extensions;
+    int longOperations = 0;
+};
+
+QString Text(std::string_view utf8) {
+    return Utf8(utf8);
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() : context(ui) {
+        // Names sort as a French user's do, whatever the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        context.documentsFolder = docs.Path();
+        context.settings.programFolder = program.Path();
+        context.databases.SetProgramFolder(test::ShippedProgramFolder());
+        CWorld* world = context.databases.CreateDatabase();
+        test::FillSmallWorld(*world);
+        SetDatabaseFolder(*world, program / "database");
+    }
+
+    // Opens the window (built only now, so a test can change the settings and entry points).
+    DlgMainMenu& Open() {
+        window = std::make_unique<DlgMainMenu>(context, prompts, entries);
+        window->Initialise();
+        window->show();
+        return *window;
+    }
+
+    template <class T>
+    T* Find(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+
+    CWorld& World() { return *context.World(); }
+
+    NameLess Collation() const {
+        auto collator = std::make_shared<QCollator>(QLocale());
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        collator->setNumericMode(true);
+        return [collator](std::string_view a, std::string_view b) {
+            return collator->compare(FromRecord(a), FromRecord(b)) < 0;
+        };
+    }
+
+    void SelectCountry(int number) {
+        auto* list = Find<QListWidget>("countryList");
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toInt() == number) {
+                list->setCurrentRow(row);
+                return;
+            }
+        }
+        ADD_FAILURE() << "country " << number << " not listed";
+    }
+
+    void SelectClub(ClubRef club) {
+        auto* list = Find<QTreeWidget>("clubList");
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toUInt() == club) {
+                list->setCurrentItem(list->topLevelItem(row));
+                return;
+            }
+        }
+        ADD_FAILURE() << "club " << club << " not listed";
+    }
+
+    TempDir docs;
+    TempDir program;
+    CScriptedUserInterface ui;
+    CAppContext context;
+    ScriptedPrompts prompts;
+    SDatabaseEntryPoints entries;
+    std::unique_ptr<DlgMainMenu> window;
+};
+
+TEST_F(MainWindow, EachContinentListsItsCountries) {
+    Open();
+    auto* continents = Find<QListWidget>("continentList");
+    auto* countries = Find<QListWidget>("countryList");
+    ASSERT_EQ(continents->count(), kContinentCount);
+    EXPECT_EQ(continents->currentRow(), 0) << "the first continent is selected at start";
+    EXPECT_EQ(continents->item(3)->text(), Text(Str(513))) << "Afrique is the fourth";
+    for (int continent = kContinentCount - 1; continent >= 0; --continent) {
+        SCOPED_TRACE(continent);
+        continents->setCurrentRow(continent);
+        EXPECT_EQ(window->SelectedContinent(), continent);
+        const auto expected =
+            CountriesOfContinent(World(), continent, World().language, Collation());
+        ASSERT_EQ(countries->count(), static_cast<int>(expected.size()));
+        for (int row = 0; row < countries->count(); ++row) {
+            EXPECT_EQ(countries->item(row)->data(Qt::UserRole).toInt(),
+                      expected[size_t(row)].country);
+            EXPECT_EQ(countries->item(row)->text(), FromRecord(expected[size_t(row)].name));
+        }
+        EXPECT_EQ(countries->currentRow(), 0);
+        EXPECT_EQ(window->SelectedCountry(), expected.front().country);
+    }
+}
+
+TEST_F(MainWindow, ClubListShowsTheColumnsInEachSortOrder) {
+    Open();
+    SelectCountry(kGermany);
+    auto* clubs = Find<QTreeWidget>("clubList");
+    QHeaderView* header = clubs->header();
+    const EClubSort sorts[] = {EClubSort::kLeague, EClubSort::kTeamLevel, EClubSort::kName};
+    for (EClubSort sort : sorts) {
+        SCOPED_TRACE(static_cast<int>(sort));
+        // The column titles are the sort buttons.
+        const int section = static_cast<int>(sort);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 4, 4));
+        EXPECT_EQ(window->SortKey(), sort);
+        const auto expected = ClubList(World(), kGermany, World().language, sort, Collation());
+        ASSERT_EQ(clubs->topLevelItemCount(), static_cast<int>(expected.size()));
+        for (int row = 0; row < clubs->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = clubs->topLevelItem(row);
+            const QStringList columns =
+                FromRecord(ClubListRow(expected[size_t(row)])).split(QLatin1Char('\t'));
+            ASSERT_EQ(columns.size(), 3);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(item->text(c), columns[c]) << row;
+            }
+            EXPECT_EQ(item->data(0, Qt::UserRole).toUInt(), expected[size_t(row)].club);
+        }
+        EXPECT_EQ(clubs->topLevelItem(0)->text(0), QStringLiteral("Allemagne"))
+            << "the national team comes first";
+    }
+    // By name with the user's collation: accents do not send "Étoile" behind "Zeta".
+    QStringList names;
+    for (int row = 0; row < clubs->topLevelItemCount(); ++row) {
+        names << clubs->topLevelItem(row)->text(0);
+    }
+    EXPECT_LT(names.indexOf(QStringLiteral("\u00C9toile Rouge")), names.indexOf("Zeta FC"));
+    const int omega = names.indexOf(QStringLiteral("Omega"));
+    ASSERT_GE(omega, 0);
+    EXPECT_EQ(clubs->topLevelItem(omega)->text(1), QString()) << "a club in no league";
+    EXPECT_EQ(clubs->topLevelItem(omega)->text(2), QString());
+}
+
+TEST_F(MainWindow, StatisticsShowTheCoreFigures) {
+    Open();
+    SelectCountry(kGermany);
+    const SMainMenuStatistics country = CountryStatistics(World(), kGermany);
+    const SMainMenuStatistics total = WorldStatistics(World());
+    const auto values = [](const SMainMenuStatistics& s) {
+        return std::vector<std::string>{FormatStatCount(s.leagues), FormatStatCount(s.clubs),
+                                        FormatStatCount(s.players), FormatStatLevel(s.TeamLevel()),
+                                        FormatStatLevel(s.PlayerLevel())};
+    };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Find<QLabel>(qPrintable(QStringLiteral("statCountry%1").arg(i)))->text(),
+                  Text(values(country)[size_t(i)]));
+        EXPECT_EQ(Find<QLabel>(qPrintable(QStringLiteral("statTotal%1").arg(i)))->text(),
+                  Text(values(total)[size_t(i)]));
+        EXPECT_EQ(Find<QLabel>(qPrintable(QStringLiteral("talentCountry%1").arg(i)))->text(),
+                  QString::number(country.talents[size_t(i)]));
+        EXPECT_EQ(Find<QLabel>(qPrintable(QStringLiteral("talentTotal%1").arg(i)))->text(),
+                  QString::number(total.talents[size_t(i)]));
+    }
+    EXPECT_EQ(Find<QLabel>("statCountry2")->text(), QStringLiteral("9"));
+    EXPECT_EQ(Find<QLabel>("statTotal2")->text(), QStringLiteral("13"));
+}
+
+TEST_F(MainWindow, NewStopsAtSixAndCloseKeepsTheLast) {
+    Open();
+    EXPECT_FALSE(Action("actionClose")->isEnabled());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("database")));
+    for (int i = 2; i <= 6; ++i) {
+        prompts.newNames.push_back("Base " + std::to_string(i));
+        Action("actionNew")->trigger();
+        EXPECT_EQ(context.databases.Count(), size_t(i));
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Base %1").arg(i)));
+    }
+    EXPECT_FALSE(Action("actionNew")->isEnabled());
+    Action("actionNew")->trigger();
+    EXPECT_EQ(prompts.newNameAsked, 5) << "six open: New asks nothing";
+    EXPECT_EQ(context.databases.Count(), 6u);
+
+    // The database slots: every position used, the current one checked.
+    for (int i = 1; i <= 6; ++i) {
+        QAction* slot = Action(qPrintable(QStringLiteral("actionDatabase%1").arg(i)));
+        EXPECT_TRUE(slot->isEnabled());
+        EXPECT_EQ(slot->isChecked(), i == 6);
+    }
+    Action("actionDatabase2")->trigger();
+    EXPECT_EQ(context.databases.CurrentPosition(), 1u);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Base 2")));
+    Action("actionNextDatabase")->trigger();
+    EXPECT_EQ(context.databases.CurrentPosition(), 2u);
+
+    ui.answers = {false, true};
+    Action("actionClose")->trigger();  // declined
+    EXPECT_EQ(context.databases.Count(), 6u);
+    Action("actionClose")->trigger();
+    EXPECT_EQ(context.databases.Count(), 5u);
+    EXPECT_EQ(ui.questions.back(), FormatStr(859, "Base 3"));
+    EXPECT_TRUE(Action("actionDatabase1")->isChecked()) << "the first is current after a close";
+    EXPECT_FALSE(Action("actionDatabase6")->isEnabled()) << "no database at position 6";
+    EXPECT_TRUE(Action("actionNew")->isEnabled());
+}
+
+TEST_F(MainWindow, QuitAsksOnlyAfterAChange) {
+    Open();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(ui.questions.empty());
+
+    Open();
+    window->SetModified(true);
+    EXPECT_TRUE(window->isWindowModified());
+    ui.answers = {false};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], Str(574));
+    ui.answers = {true};
+    Action("actionQuit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ui.questions.size(), 2u);
+}
+
+TEST_F(MainWindow, CommandsWithoutTheirWorkAreDisabledAndSaySo) {
+    Open();
+    for (const char* name :
+         {"actionOpen", "actionSave", "actionSaveAs", "actionImport", "actionExport",
+          "actionRestoreDefault", "actionSynchronise", "actionQuickTransfers", "actionSearchPlayer",
+          "actionDuplicatePlayers", "actionNationalTeams", "actionFreeAgents", "actionCheckBadges",
+          "actionEditClub", "actionEditSquad", "actionCreateClub", "actionDeleteClub"}) {
+        QAction* action = Action(name);
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_EQ(action->toolTip(), Text(ui::kNotAvailableYet)) << name;
+    }
+    for (const char* name : {"writeDatabase", "generalSettings", "continentSettings",
+                             "countrySettings", "clubSettings", "squad", "quickTransfers"}) {
+        EXPECT_FALSE(Find<QPushButton>(name)->isEnabled()) << name;
+        EXPECT_EQ(Find<QPushButton>(name)->toolTip(), Text(ui::kNotAvailableYet)) << name;
+    }
+    EXPECT_FALSE(Find<QPushButton>("comparePlayers")->isVisible());
+    EXPECT_TRUE(Action("actionNew")->isEnabled());
+    EXPECT_FALSE(Action("actionSaveClub")->isEnabled()) << "the first country has no club";
+    SelectCountry(kGermany);
+    EXPECT_TRUE(Action("actionSaveClub")->isEnabled());
+}
+
+TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
+    bool succeed = true;
+    int saves = 0;
+    entries.save = [&](CAppContext&, CWorld&, CProgress&) {
+        ++saves;
+        return succeed;
+    };
+    Open();
+    ASSERT_TRUE(Action("actionSave")->isEnabled());
+    window->SetModified(true);
+    Action("actionSave")->trigger();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(prompts.longOperations, 1);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(ui.messages.empty());
+
+    succeed = false;
+    window->SetModified(true);
+    Action("actionSave")->trigger();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(798))});
+    EXPECT_TRUE(window->IsModified()) << "a failed save leaves the changes unsaved";
+
+    // Save as: the view decides; declined, nothing is saved.
+    Action("actionSaveAs")->trigger();
+    EXPECT_EQ(saves, 2);
+    prompts.saveAs = [&](CAppContext& c) {
+        return CreateFolder(c.Ui(), c.documentsFolder, *c.World(), "Copie", "");
+    };
+    succeed = true;
+    Action("actionSaveAs")->trigger();
+    EXPECT_EQ(saves, 3);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Copie")));
+}
+
+TEST_F(MainWindow, ImportChecksTheFileNameFirst) {
+    std::vector<fs::path> imported;
+    entries.importWorld = [&](CAppContext&, CWorld&, const fs::path& source, CProgress&) {
+        imported.push_back(source);
+        return true;
+    };
+    Open();
+    ASSERT_TRUE(Action("actionImport")->isEnabled());
+    prompts.fileToOpen = "/data/base.tdbx";
+    Action("actionImport")->trigger();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(919))});
+    EXPECT_TRUE(imported.empty());
+    EXPECT_EQ(prompts.filters.back(), Str(819));
+    EXPECT_EQ(prompts.extensions.back(), "tdb");
+
+    prompts.fileToOpen = "/data/BASE.TDB";
+    ui.answers = {true};
+    Action("actionImport")->trigger();
+    EXPECT_EQ(imported, std::vector<fs::path>{"/data/BASE.TDB"});
+    EXPECT_EQ(ui.questions.size(), 1u) << "the import asks before it starts";
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(MainWindow, RestoreDefaultNeedsTheDefaultContainerAndAsks) {
+    int imports = 0;
+    entries.importWorld = [&](CAppContext&, CWorld&, const fs::path&, CProgress&) {
+        ++imports;
+        return true;
+    };
+    Open();
+    EXPECT_FALSE(Action("actionRestoreDefault")->isEnabled()) << "no database/default.tdb";
+    test::WriteFile(program / "database/default.tdb", "FORM");
+    window->Refresh();
+    ASSERT_TRUE(Action("actionRestoreDefault")->isEnabled());
+    ui.answers = {false, true};
+    Action("actionRestoreDefault")->trigger();
+    EXPECT_EQ(imports, 0);
+    Action("actionRestoreDefault")->trigger();
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(ui.questions,
+              (std::vector<std::string>{std::string(Str(897)), std::string(Str(897))}))
+        << "no second question from the import itself";
+}
+
+TEST_F(MainWindow, ClubMenuSavesReplacesAndEmptiesClubs) {
+    Open();
+    SelectCountry(kGermany);
+    const ClubRef zeta = MakeClubId(kGermany, 1);
+    const ClubRef national = MakeClubId(kGermany, kNationalTeamLocal);
+
+    SelectClub(national);
+    Action("actionReplaceClub")->trigger();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(843))});
+    EXPECT_TRUE(prompts.filters.empty()) << "no file is asked for a national team";
+
+    SelectClub(zeta);
+    const fs::path file = docs / "zeta.clb";
+    prompts.fileToSave = file;
+    Action("actionSaveClub")->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(prompts.extensions.back(), "clb");
+
+    CClub& club = *World().FindClub(zeta);
+    club.SetName(World().language, "Renamed");
+    prompts.fileToOpen = file;
+    Action("actionReplaceClub")->trigger();
+    EXPECT_EQ(club.Name(World().language), "Zeta FC");
+    EXPECT_TRUE(window->IsModified());
+
+    ui.answers = {true};
+    Action("actionRemoveClubPersons")->trigger();
+    EXPECT_EQ(ui.questions.back(), Str(860));
+    EXPECT_EQ(club.squad.Count(), 0u);
+    EXPECT_EQ(window->SelectedClub(), zeta) << "the selection survives the refresh";
+}
+
+TEST_F(MainWindow, SwitchesDecideTheLanguageControlsAndTheAdminMenu) {
+    Open();
+    EXPECT_FALSE(Find<QGroupBox>("languageGroup")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("generalSettings")->isVisible());
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("adminMenu")), nullptr);
+    EXPECT_EQ(Find<QComboBox>("languageList")->currentIndex(), 0);
+
+    context.settings.showLanguageControls = true;
+    context.settings.adminTools = true;
+    World().language = 2;
+    Open();
+    EXPECT_TRUE(Find<QGroupBox>("languageGroup")->isVisible());
+    EXPECT_EQ(Find<QComboBox>("languageList")->currentIndex(), 2)
+        << "the database's language is selected";
+    EXPECT_EQ(context.settings.databaseLanguage, 2);
+    ASSERT_NE(window->findChild<QMenu*>(QStringLiteral("adminMenu")), nullptr);
+
+    // Choosing another language renames what the lists show.
+    SelectCountry(kGermany);
+    Find<QComboBox>("languageList")->setCurrentIndex(1);
+    EXPECT_EQ(World().language, 1);
+    EXPECT_EQ(context.settings.databaseLanguage, 1);
+    EXPECT_EQ(Find<QListWidget>("countryList")->currentItem()->text(), QStringLiteral("Germany"));
+}
+
+}  // namespace
+}  // namespace kadrex

@@ -1,0 +1,97 @@
+// kadrex-tool's "db" command, run as the user runs it, on a saved complete world.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "persistence/database.h"
+#include "shell/progress.h"
+#include "shell/userinterface.h"
+#include "support/completeworld.h"
+#include "support/tempdir.h"
+#include "world/world.h"
+
+namespace kadrex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KadrexToolDb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tool_ = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
+        if (!fs::exists(tool_)) {
+            GTEST_SKIP() << "kadrex-tool is not built";
+        }
+        auto world = test::MakeCompleteWorld();
+        world->folder = dir_ / "db";
+        fs::create_directories(world->folder);
+        CNullProgress progress;
+        CScriptedUserInterface ui;
+        ASSERT_TRUE(Save(*world, progress, ui));
+    }
+
+    int Run(const std::string& arguments) {
+        const std::string command = "cd '" + dir_.Path().string() + "' && '" + tool_.string() +
+                                    "' db " + arguments + " >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        out_ = test::ReadFile(dir_ / "stdout.txt");
+        err_ = test::ReadFile(dir_ / "stderr.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path tool_;
+    test::TempDir dir_;
+    std::string out_;
+    std::string err_;
+};
+
+TEST_F(KadrexToolDb, StatsPerCountryAndTotal) {
+    ASSERT_EQ(Run("stats db"), 0) << err_;
+    // Country 14: one league, 12 clubs and the national team, 36 players of the default talent class 2.
+    EXPECT_NE(out_.find("14\tDeutschland\tleagues 1\tclubs 13\tplayers 36\t"), std::string::npos)
+        << out_;
+    EXPECT_NE(out_.find("45\tSpanien\tleagues 0\tclubs 3\tplayers 6\t"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("Total\tleagues 1\tclubs 16\tplayers 42\t"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("talents 0/0/42/0/0\n"), std::string::npos) << out_;
+}
+
+TEST_F(KadrexToolDb, CopyWritesTheSameFilesAndCheckListsRepairs) {
+    ASSERT_EQ(Run("copy db a"), 0) << err_;
+    ASSERT_EQ(Run("copy a b"), 0) << err_;
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_ / "a")) {
+        ++files;
+        EXPECT_EQ(test::ReadFile(entry.path()),
+                  test::ReadFile(dir_ / "b" / entry.path().filename()))
+            << entry.path();
+    }
+    EXPECT_EQ(files, 208u);
+    ASSERT_EQ(Run("check b"), 0) << err_;
+    EXPECT_EQ(out_, "");
+
+    // A value out of range in a file is listed.
+    std::string text = test::ReadFile(dir_ / "b" / "Country14.sav");
+    const std::string referee = "%INDEX%REFEREE\r\nHans\r\nMerk\r\n2\r\n";
+    const size_t at = text.find(referee);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, referee.size(), "%INDEX%REFEREE\r\nHans\r\nMerk\r\n9\r\n");
+    test::WriteFile(dir_ / "b" / "Country14.sav", text);
+    ASSERT_EQ(Run("check b"), 0) << err_;
+    EXPECT_EQ(out_, "Country 14 (Deutschland), referee 1: particularity 9 -> 0\n");
+}
+
+TEST_F(KadrexToolDb, AnswersWithExitCodes) {
+    EXPECT_EQ(Run(""), 2);
+    EXPECT_EQ(Run("stats"), 2);
+    EXPECT_EQ(Run("copy db"), 2);
+    EXPECT_EQ(Run("frobnicate db"), 2);
+    EXPECT_EQ(Run("stats missing"), 1);
+    EXPECT_NE(err_.find("missing is not a folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kadrex

@@ -1,0 +1,172 @@
+// kadrex-tool db: statistics, repair check and copy of a database folder, through the same
+// load and save as the editor.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <span>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "command.h"
+#include "persistence/database.h"
+#include "shell/cp1252.h"
+#include "shell/mainmenumodel.h"
+#include "shell/progress.h"
+#include "shell/strings.h"
+#include "shell/userinterface.h"
+#include "world/repairlog.h"
+#include "world/world.h"
+
+namespace kadrex::tool {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Run(std::span<const std::string> arguments);
+
+const Command kDb{
+    "db", "statistics, repair check or copy of a database folder",
+    "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
+    "       kadrex-tool db check [--program FOLDER] DIR\n"
+    "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+    "\n"
+    "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
+    "       its number, name, leagues, clubs, players, team level, average player\n"
+    "       level and the players per talent class (Normal, Bon, Très bon, Excellent,\n"
+    "       Exceptionnel), separated by tabs; then the totals of the whole world. The\n"
+    "       figures are those of the main window's statistics panel.\n"
+    "check  loads DIR and prints one line for each value the load repairs changed.\n"
+    "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
+    "       are replaced one by one, each only when written whole.\n"
+    "\n"
+    "--program names the program folder whose database/countries.sav names the\n"
+    "countries (countries without a file then keep the list's names and languages).\n"
+    "Texts are printed as UTF-8.\n",
+    Run};
+
+// The world a command loads into: named by the program folder's country list when given.
+std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
+    if (programFolder.empty()) {
+        return std::make_unique<CWorld>();
+    }
+    return CreateWorld(programFolder);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::string StatsLine(const std::string& label, const SMainMenuStatistics& stats) {
+    std::string line = label;
+    line += "\tleagues " + FormatStatCount(stats.leagues);
+    line += "\tclubs " + FormatStatCount(stats.clubs);
+    line += "\tplayers " + FormatStatCount(stats.players);
+    line += "\tteam level " + FormatStatLevel(stats.TeamLevel());
+    line += "\tplayer level " + FormatStatLevel(stats.PlayerLevel());
+    line += "\ttalents";
+    for (size_t i = 0; i < stats.talents.size(); ++i) {
+        line += (i == 0 ? " " : "/") + FormatStatCount(stats.talents[i]);
+    }
+    return line;
+}
+
+int Stats(const std::string& program, const std::vector<std::string>& folders) {
+    if (folders.size() != 1) {
+        return Usage(kDb);
+    }
+    if (!IsFolder(folders[0])) {
+        return Fail(folders[0] + " is not a folder");
+    }
+    auto world = NewWorld(program);
+    Load(*world, folders[0]);
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        const CCountry& country = world->Country(n);
+        if (country.ClubCount() == 0) {
+            continue;
+        }
+        std::cout << StatsLine(std::to_string(n) + '\t' + Cp1252ToUtf8(country.names[0]),
+                               CountryStatistics(*world, n))
+                  << '\n';
+    }
+    std::cout << StatsLine("Total", WorldStatistics(*world)) << '\n';
+    return std::cout.flush() ? kOk : Fail("cannot write the statistics");
+}
+
+int Check(const std::string& program, const std::vector<std::string>& folders) {
+    if (folders.size() != 1) {
+        return Usage(kDb);
+    }
+    if (!IsFolder(folders[0])) {
+        return Fail(folders[0] + " is not a folder");
+    }
+    auto world = NewWorld(program);
+    CRepairLog log;
+    Load(*world, folders[0], &log);
+    for (const std::string& line : log.lines) {
+        std::cout << Cp1252ToUtf8(line) << '\n';
+    }
+    return std::cout.flush() ? kOk : Fail("cannot write the list");
+}
+
+int Copy(const std::string& program, const std::vector<std::string>& folders) {
+    if (folders.size() != 2) {
+        return Usage(kDb);
+    }
+    if (!IsFolder(folders[0])) {
+        return Fail(folders[0] + " is not a folder");
+    }
+    std::error_code error;
+    fs::create_directories(folders[1], error);
+    if (!IsFolder(folders[1])) {
+        return Fail("cannot create the folder " + folders[1]);
+    }
+    auto world = NewWorld(program);
+    Load(*world, folders[0]);
+    world->folder = folders[1];
+    world->badgeFolder = world->folder / "Badge";
+    CNullProgress progress;
+    CScriptedUserInterface ui;
+    if (!Save(*world, progress, ui)) {
+        return Fail("some files of " + folders[1] + " could not be written");
+    }
+    return kOk;
+}
+
+int Run(std::span<const std::string> arguments) {
+    if (arguments.empty()) {
+        return Usage(kDb);
+    }
+    const std::string& verb = arguments[0];
+    std::string program;
+    std::vector<std::string> folders;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--program") {
+            if (i + 1 >= arguments.size()) {
+                return Usage(kDb);
+            }
+            program = arguments[++i];
+        } else {
+            folders.push_back(arguments[i]);
+        }
+    }
+    if (!program.empty() && !IsFolder(program)) {
+        return Fail(program + " is not a folder");
+    }
+    if (verb == "stats") {
+        return Stats(program, folders);
+    }
+    if (verb == "check") {
+        return Check(program, folders);
+    }
+    if (verb == "copy") {
+        return Copy(program, folders);
+    }
+    return Usage(kDb);
+}
+
+const CommandRegistration kRegistration(kDb);
+
+}  // namespace
+}  // namespace kadrex::tool
