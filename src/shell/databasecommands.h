@@ -31,9 +31,9 @@ enum class EExportResult {
 
 // --- Declared for the work that provides them (not defined in this build yet) ---
 
-// Loads the database folder `folder` into `world`, which is in its created state (Part of the
-// load: every country file, the rules and the players without a club, then the repair
-// passes). Missing files are not reported. The world's folder becomes `folder`.
+// Loads the database folder `folder` into `world`, which is in its created state: every
+// country file, the rules and the players without a club, then the repair passes. Missing
+// files are not reported. The world's folder becomes `folder`.
 bool LoadDatabase(CWorld& world, const std::filesystem::path& folder);
 // Saves `world` into its own folder. False when a write failed (string 798 is then shown).
 bool SaveDatabase(CAppContext& context, CWorld& world, CProgress& progress);

@@ -69,7 +69,7 @@ std::vector<const CDBLeague*> CountryLeagues(const CWorld& world, int country) {
     return leagues;
 }
 
-int LeagueOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club) {
+int LeagueIndexOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club) {
     const ClubRef firstTeam = WithoutSecondTeam(club);
     for (size_t i = 0; i < leagues.size(); ++i) {
         if (leagues[i]->FindTeam(firstTeam) >= 0) {
@@ -127,7 +127,7 @@ std::vector<SClubListEntry> ClubList(const CWorld& world, int country, int langu
         SClubListEntry entry;
         entry.club = id;
         entry.name = club->Name(static_cast<int>(slot));
-        entry.leagueIndex = LeagueOfClub(leagues, id);
+        entry.leagueIndex = LeagueIndexOfClub(leagues, id);
         if (entry.InLeague()) {
             entry.league = leagues[static_cast<size_t>(entry.leagueIndex)]->names[slot];
         }
@@ -158,19 +158,28 @@ SMainMenuStatistics CountryStatistics(const CWorld& world, int country) {
     stats.leagues = static_cast<int>(CountryLeagues(world, country).size());
     for (const auto& [id, club] : world.Country(country).Clubs()) {
         ++stats.clubs;
-        stats.teamLevelSum += ClubTeamLevel(*club);
+        // One pass per squad: each rating is computed once for both levels. The team level is
+        // ClubTeamLevel's figure, summed in the same order.
+        double firstTeamSum = 0;
+        int firstTeamRated = 0;
         for (const PersonId person : club->squad.Ids()) {
             const CPlayer* player = world.FindPerson(person);
             if (player == nullptr || player->IsStaff()) {
                 continue;
             }
+            const int rating = Rating(*player);
             ++stats.players;
-            stats.playerLevelSum += Rating(*player);
+            stats.playerLevelSum += rating;
             const int talent = player->Talent();
             if (talent >= 0 && talent < kTalentClassCount) {
                 ++stats.talents[static_cast<size_t>(talent)];
             }
+            if (player->team == 0 && !player->IsJunior()) {
+                firstTeamSum += rating;
+                ++firstTeamRated;
+            }
         }
+        stats.teamLevelSum += firstTeamRated > 0 ? firstTeamSum / firstTeamRated : 0.0;
     }
     return stats;
 }

@@ -46,7 +46,7 @@ std::vector<const CDBLeague*> CountryLeagues(const CWorld& world, int country);
 
 // The position in `leagues` of the first league whose team list holds the club (its first
 // team; the second-team bit of `club` is ignored), or -1 when it plays in none.
-int LeagueOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club);
+int LeagueIndexOfClub(const std::vector<const CDBLeague*>& leagues, ClubRef club);
 
 // A club's team level: the average rating of its first team's players that are not juniors
 // (the club view's "Note moyenne" of "Equipe 1"); 0 with no such player.

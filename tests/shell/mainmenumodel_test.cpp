@@ -101,6 +101,18 @@ TEST_F(MainMenuModel, TeamLevelLeavesOutJuniorsAndStaff) {
     }
     ASSERT_EQ(rated, 2);
     EXPECT_DOUBLE_EQ(ClubTeamLevel(alpha), sum / 2);
+
+    // A second-team player counts as a player but not for the (first) team's level.
+    CClub& club = *world->Country(kGermany).FindClub(MakeClubId(kGermany, 3));
+    test::AddPlayer(*world, club, 99, 0).team = 1;
+    EXPECT_DOUBLE_EQ(ClubTeamLevel(alpha), sum / 2);
+    double levels = 0;
+    for (const auto& [id, c] : world->Country(kGermany).Clubs()) {
+        levels += ClubTeamLevel(*c);
+    }
+    const SMainMenuStatistics stats = CountryStatistics(*world, kGermany);
+    EXPECT_DOUBLE_EQ(stats.teamLevelSum, levels);
+    EXPECT_EQ(stats.players, 10);
     EXPECT_EQ(ClubTeamLevel(*world->Country(kGermany).FindClub(MakeClubId(kGermany, 5))), 0.0);
 }
 

@@ -127,7 +127,6 @@ void CDlgDatabaseFolders::Fill() {
     // Alphabetical as the user reads it, whatever order the file system keeps.
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
     std::sort(names.begin(), names.end(), collator);
     for (const QString& name : names) {
         list_->addItem(new QListWidgetItem(icon, name));

@@ -422,7 +422,6 @@ NameLess DlgMainMenu::Collation() const {
     // The collation of the user's language: accents and letter case as the user expects.
     auto collator = std::make_shared<QCollator>(QLocale());
     collator->setCaseSensitivity(Qt::CaseInsensitive);
-    collator->setNumericMode(true);
     return [collator](std::string_view a, std::string_view b) {
         return collator->compare(FromRecord(a), FromRecord(b)) < 0;
     };
@@ -481,9 +480,23 @@ void DlgMainMenu::FillLanguages() {
 }
 
 void DlgMainMenu::Refresh() {
+    totals_.erase(World());
+    ShowDatabase();
+}
+
+void DlgMainMenu::ShowDatabase() {
     UpdateTitle();
     const CWorld* world = World();
-    total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
+    if (initialised_ && world != nullptr && world->language != languages_->currentData().toInt()) {
+        // Another database became current: the language list and the build follow it.
+        filling_ = true;
+        languages_->setCurrentIndex(languages_->findData(world->language));
+        filling_ = false;
+        context_.settings.databaseLanguage = world->language;
+    }
+    if (world != nullptr && !totals_.contains(world)) {
+        totals_[world] = WorldStatistics(*world);
+    }
     FillCountries();
     UpdateCommands();
 }
@@ -544,17 +557,15 @@ void DlgMainMenu::FillClubs() {
                                                                     ? Qt::AscendingOrder
                                                                     : Qt::DescendingOrder);
     filling_ = false;
-    FillStatistics(false);
+    FillStatistics();
     UpdateClubCommands();
 }
 
-void DlgMainMenu::FillStatistics(bool withTotals) {
+void DlgMainMenu::FillStatistics() {
     const CWorld* world = World();
-    if (withTotals) {
-        total_ = world != nullptr ? WorldStatistics(*world) : SMainMenuStatistics{};
-    }
     const SMainMenuStatistics country =
         world != nullptr ? CountryStatistics(*world, country_) : SMainMenuStatistics{};
+    const auto total = totals_.find(world);
     auto show = [this](const SMainMenuStatistics& stats, bool total) {
         const std::string values[kStatCount] = {
             FormatStatCount(stats.leagues), FormatStatCount(stats.clubs),
@@ -571,7 +582,7 @@ void DlgMainMenu::FillStatistics(bool withTotals) {
         }
     };
     show(country, false);
-    show(total_, true);
+    show(total != totals_.end() ? total->second : SMainMenuStatistics{}, true);
 }
 
 void DlgMainMenu::UpdateTitle() {
@@ -610,8 +621,12 @@ void DlgMainMenu::UpdateCommands() {
     }
 
     for (size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i]->setEnabled(i < databases.Count());
-        slots_[i]->setChecked(i < databases.Count() && i == databases.CurrentPosition());
+        const CWorld* world = databases.At(i);
+        slots_[i]->setEnabled(world != nullptr);
+        slots_[i]->setChecked(world != nullptr && i == databases.CurrentPosition());
+        // The tip names the database behind the number.
+        slots_[i]->setToolTip(world != nullptr ? Utf8(DatabaseName(*world)) : QString());
+        slots_[i]->setStatusTip(slots_[i]->toolTip());
     }
 
     writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
@@ -701,8 +716,10 @@ void DlgMainMenu::OnOpen() {
 }
 
 void DlgMainMenu::OnClose() {
+    const CWorld* closing = World();
     if (CloseCurrentDatabase(context_)) {
-        Refresh();
+        totals_.erase(closing);
+        ShowDatabase();
     }
 }
 
@@ -723,7 +740,7 @@ bool DlgMainMenu::SaveCurrentDatabase() {
 
 void DlgMainMenu::OnSave() {
     SaveCurrentDatabase();
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnSaveAs() {
@@ -732,7 +749,7 @@ void DlgMainMenu::OnSaveAs() {
     }
     if (prompts_.ChooseSaveAsFolder(this, context_)) {
         SaveCurrentDatabase();
-        Refresh();
+        ShowDatabase();
     }
 }
 
@@ -779,12 +796,12 @@ void DlgMainMenu::OnSelectDatabase(int position) {
     if (position >= 0 && static_cast<size_t>(position) < context_.databases.Count()) {
         context_.databases.SelectDatabase(static_cast<size_t>(position));
     }
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnNextDatabase() {
     SelectNextDatabase(context_.databases);
-    Refresh();
+    ShowDatabase();
 }
 
 void DlgMainMenu::OnRestoreDefault() {

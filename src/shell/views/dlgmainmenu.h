@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <map>
 #include <vector>
 
 #include "shell/databasecommands.h"
@@ -55,8 +56,9 @@ public:
     bool IsModified() const;
     void SetModified(bool modified);
 
-    // Rebuilds the country list of the selected continent, the club list of the selected
-    // country and the statistics; updates the title and which commands are enabled.
+    // After the current database changed: rebuilds the country list of the selected continent,
+    // the club list of the selected country and the statistics (the world's totals computed
+    // again); updates the title and which commands are enabled.
     void Refresh();
 
     int SelectedContinent() const { return continent_; }
@@ -87,7 +89,10 @@ private:
     void FillLanguages();
     void FillCountries();
     void FillClubs();
-    void FillStatistics(bool withTotals);
+    void FillStatistics();
+    // Refresh for another current database whose content has not changed: its totals are
+    // taken from the last time it was shown.
+    void ShowDatabase();
     void UpdateTitle();
     void UpdateCommands();
     void UpdateClubCommands();
@@ -131,7 +136,9 @@ private:
     EClubSort sort_ = EClubSort::kName;
     bool initialised_ = false;
     bool filling_ = false;
-    SMainMenuStatistics total_;
+    // The world-wide totals of each open database, kept while its content is unchanged: they
+    // walk every person, which takes a noticeable moment in a full database.
+    std::map<const CWorld*, SMainMenuStatistics> totals_;
 
     // Lists and panels.
     QListWidget* continents_ = nullptr;

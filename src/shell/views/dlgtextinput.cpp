@@ -11,9 +11,9 @@
 
 namespace kadrex {
 
-CDlgTextInput::CDlgTextInput(std::string_view spec, int maxLength, QWidget* parent)
+CDlgTextInput::CDlgTextInput(std::string_view texts, int maxLength, QWidget* parent)
     : QDialog(parent) {
-    const QStringList parts = Utf8(spec).split(QLatin1Char('\t'));
+    const QStringList parts = Utf8(texts).split(QLatin1Char('\t'));
     setWindowTitle(parts.value(0));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setMinimumWidth(380);

@@ -15,9 +15,9 @@ class CDlgTextInput : public QDialog {
     Q_OBJECT
 
 public:
-    // `spec` is "caption\tprompt\tdefault" (missing parts are empty); the text takes at most
+    // `texts` is "caption\tprompt\tdefault" (missing parts are empty); the text takes at most
     // `maxLength` characters.
-    CDlgTextInput(std::string_view spec, int maxLength, QWidget* parent = nullptr);
+    CDlgTextInput(std::string_view texts, int maxLength, QWidget* parent = nullptr);
 
     QString Text() const;
     QLineEdit* Edit() const { return edit_; }

@@ -120,7 +120,6 @@ protected:
     NameLess Collation() const {
         auto collator = std::make_shared<QCollator>(QLocale());
         collator->setCaseSensitivity(Qt::CaseInsensitive);
-        collator->setNumericMode(true);
         return [collator](std::string_view a, std::string_view b) {
             return collator->compare(FromRecord(a), FromRecord(b)) < 0;
         };
@@ -359,6 +358,52 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Copie")));
 }
 
+TEST_F(MainWindow, OpenExportAndBuildRunTheirEntryPoints) {
+    std::vector<fs::path> loaded;
+    entries.load = [&](CWorld& world, const fs::path& folder) {
+        loaded.push_back(folder);
+        world.language = 3;
+        return true;
+    };
+    std::vector<fs::path> exported;
+    entries.exportWorld = [&](CAppContext&, CWorld&, const fs::path& target, CProgress&) {
+        exported.push_back(target);
+        return EExportResult::kCannotWrite;
+    };
+    std::vector<int> builds;
+    entries.buildMaster = [&](CAppContext&, CWorld&, int language, bool batch, uint32_t flags,
+                              CProgress&) {
+        EXPECT_FALSE(batch);
+        EXPECT_EQ(flags, 0u);
+        builds.push_back(language);
+        return true;
+    };
+    Open();
+    EXPECT_TRUE(Find<QPushButton>("writeDatabase")->isEnabled());
+
+    prompts.openName = "Saison";
+    Action("actionOpen")->trigger();
+    EXPECT_EQ(loaded, std::vector<fs::path>{DatabasesFolder(docs.Path()) / "Saison"});
+    EXPECT_EQ(context.databases.Count(), 2u);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Saison")));
+    EXPECT_EQ(Find<QComboBox>("languageList")->currentIndex(), 3)
+        << "the language list follows the current database";
+    EXPECT_EQ(context.settings.databaseLanguage, 3);
+
+    Find<QPushButton>("writeDatabase")->click();
+    EXPECT_EQ(builds, std::vector<int>{3});
+
+    prompts.fileToSave = docs / "base.tdb";
+    Action("actionExport")->trigger();
+    EXPECT_EQ(exported, std::vector<fs::path>{docs / "base.tdb"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(798))})
+        << "a container that cannot be written says so";
+
+    Action("actionDatabase1")->trigger();
+    EXPECT_EQ(Find<QComboBox>("languageList")->currentIndex(), 0);
+    EXPECT_EQ(context.settings.databaseLanguage, 0);
+}
+
 TEST_F(MainWindow, ImportChecksTheFileNameFirst) {
     std::vector<fs::path> imported;
     entries.importWorld = [&](CAppContext&, CWorld&, const fs::path& source, CProgress&) {
@@ -433,6 +478,8 @@ TEST_F(MainWindow, ClubMenuSavesReplacesAndEmptiesClubs) {
     EXPECT_EQ(ui.questions.back(), Str(860));
     EXPECT_EQ(club.squad.Count(), 0u);
     EXPECT_EQ(window->SelectedClub(), zeta) << "the selection survives the refresh";
+    EXPECT_EQ(Find<QLabel>("statCountry2")->text(), QStringLiteral("6"));
+    EXPECT_EQ(Find<QLabel>("statTotal2")->text(), QStringLiteral("10")) << "totals follow";
 }
 
 TEST_F(MainWindow, SwitchesDecideTheLanguageControlsAndTheAdminMenu) {
