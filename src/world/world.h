@@ -90,6 +90,7 @@ public:
         SetRandomSource(std::move(source));
         return previous;
     }
+
     // Every competition node of the world (all country trees and the international tree).
     CompetitionRegistry& Competitions() { return competitions_; }
     const CompetitionRegistry& Competitions() const { return competitions_; }
