@@ -68,6 +68,12 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
     world.folder = folder;
     world.badgeFolder = folder / "Badge";
     world.Reset();
+    // Cups take their rounds from the cup formats, and the rules name international
+    // competitions: both come from the script folder and must be there before the countries.
+    if (!world.scriptFolder.empty()) {
+        world.Scripts().LoadCupAllocations(world.scriptFolder);
+        world.internationalCalendars.Load(world.Competitions(), world.scriptFolder);
+    }
 
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         CKLFile file;

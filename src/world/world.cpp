@@ -122,7 +122,9 @@ void CWorld::RebuildTextNumbering() {
 
 std::unique_ptr<CWorld> CreateWorld(const std::filesystem::path& programFolder) {
     const auto file = platform::FindCaseInsensitive(programFolder / "database" / "countries.sav");
-    return std::make_unique<CWorld>(ReadCountryList(file));
+    auto world = std::make_unique<CWorld>(ReadCountryList(file));
+    world->scriptFolder = platform::FindCaseInsensitive(programFolder / "script");
+    return world;
 }
 
 }  // namespace kadrex

@@ -71,6 +71,9 @@ public:
     uint8_t currentClubCountry = 0;     // country of the club whose binary record is being written
     std::filesystem::path folder;       // the database folder
     std::filesystem::path badgeFolder;  // folder/Badge
+    // The program's "script" folder, whose cup formats and international competitions each load
+    // reads before the country files; empty for a world made without a program folder.
+    std::filesystem::path scriptFolder;
     uint32_t currentDate = 2451545;     // day number; 1 January 2000
     std::vector<PersonId> clubless;     // players without a club, in list order
     CRules rules;                       // "RULES_AND_MISC", shared by the whole world

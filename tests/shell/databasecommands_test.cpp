@@ -37,12 +37,13 @@ protected:
     CNullProgress progress;
 };
 
-TEST_F(DatabaseEntryPoints, TheEditorHasLoadSaveExportAndImport) {
+TEST_F(DatabaseEntryPoints, TheEditorHasEveryWholeDatabaseCommand) {
     const SDatabaseEntryPoints entries = AvailableDatabaseEntryPoints();
     EXPECT_TRUE(entries.load);
     EXPECT_TRUE(entries.save);
     EXPECT_TRUE(entries.exportWorld);
     EXPECT_TRUE(entries.importWorld);
+    EXPECT_TRUE(entries.buildMaster);
 }
 
 TEST_F(DatabaseEntryPoints, SaveLeavesItsMessageToTheCommand) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -63,10 +64,40 @@ int Line(int position) {
     return position <= 12 || position == 15 ? 2 : 3;
 }
 
+// Runs `command` through the shell; its standard output in `output` when given.
+int RunCommand(const std::string& command, std::string* output = nullptr) {
+    test::TempDir capture;
+    const fs::path out = capture.Path() / "stdout.txt";
+    const int status = std::system((command + " >'" + out.string() + "'").c_str());
+    if (output != nullptr) {
+        *output = test::ReadFile(out);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A copy of the program folder at `folder`, for work that writes into it.
+void CopyProgramFolder(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// The first four bytes of a master data file, little-endian.
+uint32_t DeclaredLength(const std::string& bytes) {
+    uint32_t length = 0;
+    for (int i = 3; i >= 0 && bytes.size() >= 4; --i) {
+        length = (length << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+    }
+    return length;
+}
+
 std::unique_ptr<CWorld> LoadProgramFolder(const fs::path& folder) {
+    // The load itself reads the cup formats and the international competitions of the
+    // program's script folder.
     auto world = CreateWorld(folder);
-    EXPECT_TRUE(world->Scripts().LoadCupAllocations(folder / "script"));
     Load(*world, folder / "database");
+    EXPECT_GT(world->Scripts().allocations.SlotCount(), 0u);
+    EXPECT_NE(world->Competitions().Find(kInternationalRoot), nullptr);
     return world;
 }
 
@@ -260,6 +291,75 @@ TEST_F(DemoWorld, BadgesExistInFourSizesLooseAndInTheArchive) {
         EXPECT_TRUE(std::equal(fromFile->Pixels().begin(), fromFile->Pixels().end(),
                                fromArchive->Pixels().begin(), fromArchive->Pixels().end()));
     }
+}
+
+// The editor's batch build on the demo program folder, as a build script runs it.
+TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
+    const fs::path editor = fs::path(KADREX_BIN_DIR) / "kadrex";
+    if (!fs::exists(editor)) {
+        GTEST_SKIP() << "kadrex is not built";
+    }
+    test::TempDir copy;
+    CopyProgramFolder(Folder(), copy.Path());
+    const test::CurrentFolder reports(copy.Path());
+
+    struct Case {
+        const char* switches;
+        const char* file;
+    };
+    for (const Case& c : {Case{"eng", "Master.dat"}, Case{"eng ps2", "Master1.dat"}}) {
+        SCOPED_TRACE(c.switches);
+        std::string output;
+        ASSERT_EQ(RunCommand(Quoted(editor) + " -master " + c.switches + " " +
+                                 Quoted("path" + copy.Path().string()),
+                             &output),
+                  0);
+        EXPECT_EQ(output, "Build Master.dat : Language 1\nPath is " + copy.Path().string() +
+                              "\nReady\n");
+        const std::string master = test::ReadFile(copy.Path() / "database" / c.file);
+        ASSERT_GE(master.size(), 4u);
+        EXPECT_EQ(DeclaredLength(master), master.size());
+    }
+}
+
+// A database carried to another installation in a container arrives unchanged.
+TEST_F(DemoWorld, ExportThenImportGivesTheSameCountryFilesAndMasterDataFile) {
+    const fs::path tool = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
+    if (!fs::exists(tool)) {
+        GTEST_SKIP() << "kadrex-tool is not built";
+    }
+    test::TempDir work;
+    const fs::path container = work.Path() / "demo.tdb";
+    ASSERT_EQ(RunCommand(Quoted(tool) + " export " + Quoted(Folder() / "database") + " " +
+                         Quoted(container)),
+              0);
+
+    // The other installation has the program's own files and none of the countries.
+    const fs::path other = work.Path() / "other";
+    CopyProgramFolder(Folder(), other);
+    for (const auto& [name, path] : FilesUnder(other / "database")) {
+        if (name.starts_with("Country")) {
+            fs::remove(path);
+        }
+    }
+    ASSERT_EQ(RunCommand(Quoted(tool) + " import " + Quoted(container) + " " +
+                         Quoted(other / "database")),
+              0);
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        const std::string name = "database/Country" + std::to_string(n) + ".sav";
+        EXPECT_TRUE(test::ReadFile(other / name) == test::ReadFile(Folder() / name)) << name;
+    }
+
+    for (const fs::path& program : {Folder(), other}) {
+        ASSERT_EQ(RunCommand(Quoted(tool) + " master --lang eng --reports " + Quoted(work.Path()) +
+                             " " + Quoted(program / "database") + " " +
+                             Quoted(work.Path() / (program.filename().string() + ".dat"))),
+                  0);
+    }
+    const std::string original =
+        test::ReadFile(work.Path() / (Folder().filename().string() + ".dat"));
+    EXPECT_FALSE(original.empty());
+    EXPECT_TRUE(original == test::ReadFile(work.Path() / "other.dat"));
 }
 
 }  // namespace
