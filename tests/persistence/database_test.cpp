@@ -314,5 +314,40 @@ TEST(Database, RepairsAreListedOncePerChange) {
         << log.lines[2];
 }
 
+// The stored test databases load without fault and save back. Those that are sound settle:
+// what was saved once saves again unchanged. A file cut short loads as far as it goes; its cut
+// line is read as the stream's rules say and need not settle.
+TEST(Database, EveryStoredTestDatabaseLoadsAndSaves) {
+    struct Case {
+        const char* folder;
+        bool settles;
+    };
+    const fs::path stored = fs::path(KADREX_TEST_DATA_DIR) / "databases";
+    for (const Case& c : {Case{"single-country", true}, Case{"no-version", true},
+                          Case{"empty", true}, Case{"truncated", false}}) {
+        SCOPED_TRACE(c.folder);
+        TempDir dir;
+        CScriptedUserInterface ui;
+        auto world = LoadFrom(stored / c.folder);
+        ASSERT_TRUE(SaveTo(*world, dir / "first", ui));
+        world = LoadFrom(dir / "first");
+        ASSERT_TRUE(SaveTo(*world, dir / "second", ui));
+        if (!c.settles) {
+            continue;
+        }
+        const auto first = FolderFiles(dir / "first");
+        const auto second = FolderFiles(dir / "second");
+        ASSERT_EQ(first.size(), second.size());
+        for (const auto& [name, bytes] : first) {
+            EXPECT_TRUE(second.contains(name) && second.at(name) == bytes) << name;
+        }
+    }
+
+    // One country file alone: that country has its clubs, the others are as created.
+    const auto single = LoadFrom(stored / "single-country");
+    EXPECT_FALSE(single->Country(3).Clubs().empty());
+    EXPECT_TRUE(single->Country(4).Clubs().empty());
+}
+
 }  // namespace
 }  // namespace kadrex
