@@ -28,13 +28,13 @@ const CupRoundSpec* CCompetitionScripts::Round(uint16_t allocation, int round) c
 }
 
 uint32_t CCompetitionScripts::AllocationRoundLegs(uint16_t allocation, int round) const {
-    const CupRoundSpec* spec = Round(allocation, round);
-    return spec != nullptr ? spec->legRules : 0;
+    const CupRoundSpec* roundSpec = Round(allocation, round);
+    return roundSpec != nullptr ? roundSpec->legRules : 0;
 }
 
 int CCompetitionScripts::AllocationRoundKind(uint16_t allocation, int round) const {
-    const CupRoundSpec* spec = Round(allocation, round);
-    return spec != nullptr ? spec->roundKind : 0;
+    const CupRoundSpec* roundSpec = Round(allocation, round);
+    return roundSpec != nullptr ? roundSpec->roundKind : 0;
 }
 
 uint32_t CCompetitionScripts::AllocationScriptCopy(uint16_t allocation, int owner, int level) {

@@ -43,20 +43,20 @@ CupRoundSpec CupRoundSpec::FromText(std::string_view line) {
     }
     const std::vector<std::string_view> items = Items(line);
     const auto number = [&](size_t i) { return i < items.size() ? CKLFile::ToInt(items[i]) : 0; };
-    CupRoundSpec spec;
-    spec.byte0 = static_cast<uint8_t>(number(0));
-    spec.byte1 = static_cast<uint8_t>(number(1));
-    for (size_t i = 0; i < spec.numbers.size(); ++i) {
-        spec.numbers[i] = static_cast<uint16_t>(number(2 + i));
+    CupRoundSpec roundSpec;
+    roundSpec.byte0 = static_cast<uint8_t>(number(0));
+    roundSpec.byte1 = static_cast<uint8_t>(number(1));
+    for (size_t i = 0; i < roundSpec.numbers.size(); ++i) {
+        roundSpec.numbers[i] = static_cast<uint16_t>(number(2 + i));
     }
     if (items.size() > 6) {
-        spec.roundKind = static_cast<uint16_t>(RoundKindKeywords().Value(items[6]));
-        spec.roundKind2 = spec.roundKind;
+        roundSpec.roundKind = static_cast<uint16_t>(RoundKindKeywords().Value(items[6]));
+        roundSpec.roundKind2 = roundSpec.roundKind;
     }
     for (size_t i = 7; i < items.size(); ++i) {
-        spec.legRules |= LegRuleKeywords().Value(items[i]);
+        roundSpec.legRules |= LegRuleKeywords().Value(items[i]);
     }
-    return spec;
+    return roundSpec;
 }
 
 std::string CupRoundSpec::ToText() const {

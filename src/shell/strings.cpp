@@ -139,11 +139,11 @@ constexpr int kMaxFieldSize = 4096;
 
 enum class Conversion { kSigned, kUnsigned, kChar, kFloating, kText };
 
-// Appends `value` formatted by the single conversion `spec`: measure, then write.
+// Appends `value` formatted by the single conversion `conversion`: measure, then write.
 template <class T>
-bool AppendFormatted(std::string& out, const std::string& spec, T value) {
+bool AppendFormatted(std::string& out, const std::string& conversion, T value) {
     char small[64];
-    const int length = std::snprintf(small, sizeof small, spec.c_str(), value);
+    const int length = std::snprintf(small, sizeof small, conversion.c_str(), value);
     if (length < 0) {
         return false;
     }
@@ -154,7 +154,7 @@ bool AppendFormatted(std::string& out, const std::string& spec, T value) {
     }
     const std::size_t start = out.size();
     out.resize(start + size + 1);
-    if (std::snprintf(out.data() + start, size + 1, spec.c_str(), value) != length) {
+    if (std::snprintf(out.data() + start, size + 1, conversion.c_str(), value) != length) {
         return false;
     }
     out.resize(start + size);
@@ -175,49 +175,49 @@ bool SkipField(std::string_view format, std::size_t& pos) {
 }
 
 // Formats one conversion into `out`; false when the argument does not fit the conversion.
-bool AppendConversion(std::string& out, std::string spec, Conversion conversion, char letter,
+bool AppendConversion(std::string& out, std::string directive, Conversion conversion, char letter,
                       const CFormatArg& arg) {
     using Kind = CFormatArg::Kind;
     switch (conversion) {
         case Conversion::kSigned:
             if (arg.kind() == Kind::kSigned ||
                 (arg.kind() == Kind::kUnsigned && arg.AsUnsigned() <= LLONG_MAX)) {
-                spec += "ll";
-                spec += letter;
-                return AppendFormatted(out, spec, arg.AsSigned());
+                directive += "ll";
+                directive += letter;
+                return AppendFormatted(out, directive, arg.AsSigned());
             }
             if (arg.kind() == Kind::kUnsigned) {
                 // Too large for a signed conversion: show the value, not its wrapped form.
-                spec += "llu";
-                return AppendFormatted(out, spec, arg.AsUnsigned());
+                directive += "llu";
+                return AppendFormatted(out, directive, arg.AsUnsigned());
             }
             return false;
         case Conversion::kUnsigned:
             if (arg.kind() != Kind::kSigned && arg.kind() != Kind::kUnsigned) {
                 return false;
             }
-            spec += "ll";
-            spec += letter;
-            return AppendFormatted(out, spec, arg.AsUnsigned());
+            directive += "ll";
+            directive += letter;
+            return AppendFormatted(out, directive, arg.AsUnsigned());
         case Conversion::kChar:
             if (arg.kind() != Kind::kSigned && arg.kind() != Kind::kUnsigned) {
                 return false;
             }
-            spec += letter;
-            return AppendFormatted(out, spec, static_cast<int>(arg.AsSigned()));
+            directive += letter;
+            return AppendFormatted(out, directive, static_cast<int>(arg.AsSigned()));
         case Conversion::kFloating:
             if (arg.kind() == Kind::kText) {
                 return false;
             }
-            spec += letter;
-            return AppendFormatted(out, spec, arg.AsFloating());
+            directive += letter;
+            return AppendFormatted(out, directive, arg.AsFloating());
         case Conversion::kText: {
             if (arg.kind() != Kind::kText) {
                 return false;
             }
-            spec += letter;
+            directive += letter;
             const std::string text(arg.text());  // the C library needs the terminating NUL
-            return AppendFormatted(out, spec, text.c_str());
+            return AppendFormatted(out, directive, text.c_str());
         }
     }
     return false;
@@ -313,8 +313,8 @@ std::optional<std::string> Format(std::string_view format, std::span<const CForm
         if (used >= args.size()) {
             return std::nullopt;
         }
-        std::string spec(format.substr(specStart, specEnd - specStart));
-        if (!AppendConversion(out, std::move(spec), conversion, letter, args[used++])) {
+        std::string directive(format.substr(specStart, specEnd - specStart));
+        if (!AppendConversion(out, std::move(directive), conversion, letter, args[used++])) {
             return std::nullopt;
         }
     }

@@ -74,9 +74,9 @@ public:
     // The program's "script" folder, whose cup formats and international competitions each load
     // reads before the country files; empty for a world made without a program folder.
     std::filesystem::path scriptFolder;
-    uint32_t currentDate = 2451545;     // day number; 1 January 2000
-    std::vector<PersonId> clubless;     // players without a club, in list order
-    CRules rules;                       // "RULES_AND_MISC", shared by the whole world
+    uint32_t currentDate = 2451545;  // day number; 1 January 2000
+    std::vector<PersonId> clubless;  // players without a club, in list order
+    CRules rules;                    // "RULES_AND_MISC", shared by the whole world
 
     const std::vector<CountryListEntry>& CountryList() const { return countryList_; }
 

@@ -128,11 +128,11 @@ TEST(CupAllocationTable, BinaryFormListsTheFilledSlots) {
     EXPECT_EQ(dword(0), 4u);
     EXPECT_EQ(dword(4), 1u);
     EXPECT_EQ(dword(8), 40u);
-    // The first round spec: bytes 1, 2, numbers 32, 16, 0, 0, two zero bytes, leg rules 0x29,
+    // The first round: bytes 1, 2, numbers 32, 16, 0, 0, two zero bytes, leg rules 0x29,
     // the round kind twice.
-    const std::vector<uint8_t> spec(bytes.begin() + 12, bytes.begin() + 32);
-    EXPECT_EQ(spec, (std::vector<uint8_t>{1, 2, 32,   0, 16, 0, 0, 0, 0, 0,
-                                          0, 0, 0x29, 0, 0,  0, 5, 0, 5, 0}));
+    const std::vector<uint8_t> roundBytes(bytes.begin() + 12, bytes.begin() + 32);
+    EXPECT_EQ(roundBytes, (std::vector<uint8_t>{1, 2, 32,   0, 16, 0, 0, 0, 0, 0,
+                                                0, 0, 0x29, 0, 0,  0, 5, 0, 5, 0}));
     EXPECT_EQ(dword(52), 12u);  // the first script entry's block
     EXPECT_EQ(dword(56), uint32_t{kOpGetTabLevelXToY});
     EXPECT_EQ(dword(100), 3u);

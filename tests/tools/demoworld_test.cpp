@@ -75,7 +75,9 @@ int RunCommand(const std::string& command, std::string* output = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 // A copy of the program folder at `folder`, for work that writes into it.
 void CopyProgramFolder(const fs::path& from, const fs::path& to) {
@@ -314,8 +316,8 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
                                  Quoted("path" + copy.Path().string()),
                              &output),
                   0);
-        EXPECT_EQ(output, "Build Master.dat : Language 1\nPath is " + copy.Path().string() +
-                              "\nReady\n");
+        EXPECT_EQ(output,
+                  "Build Master.dat : Language 1\nPath is " + copy.Path().string() + "\nReady\n");
         const std::string master = test::ReadFile(copy.Path() / "database" / c.file);
         ASSERT_GE(master.size(), 4u);
         EXPECT_EQ(DeclaredLength(master), master.size());

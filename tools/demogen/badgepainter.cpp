@@ -125,7 +125,7 @@ std::vector<uint8_t> EncodeTga32(const std::vector<uint8_t>& bgra, int width, in
     out.push_back(0);             // no image id
     out.push_back(0);             // no colour map
     out.push_back(10);            // run-length encoded true colour
-    out.insert(out.end(), 5, 0);  // colour map specification
+    out.insert(out.end(), 5, 0);  // colour map description
     Append32(out, 0, 2);          // x origin
     Append32(out, 0, 2);          // y origin
     Append32(out, static_cast<uint32_t>(width), 2);

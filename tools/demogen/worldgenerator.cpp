@@ -335,11 +335,11 @@ private:
     bool BuildLeagues(CCountry& country, int system, int strength, bool fullStaff,
                       std::string& error);
     bool PlaceCupMatchdays(int country, CDBCup& cup, int firstDay, int lastDay, std::string& error);
-    CClub* NewClub(CCountry& country, const SClubSpec& spec);
-    void FillClub(CCountry& country, CClub& club, const SClubSpec& spec);
-    void AddStadium(CCountry& country, CClub& club, const SClubSpec& spec, int capacity);
-    void AddPlayers(CCountry& country, CClub& club, const SClubSpec& spec);
-    void AddStaff(CCountry& country, CClub& club, const SClubSpec& spec);
+    CClub* NewClub(CCountry& country, const SClubSpec& clubPlan);
+    void FillClub(CCountry& country, CClub& club, const SClubSpec& clubPlan);
+    void AddStadium(CCountry& country, CClub& club, const SClubSpec& clubPlan, int capacity);
+    void AddPlayers(CCountry& country, CClub& club, const SClubSpec& clubPlan);
+    void AddStaff(CCountry& country, CClub& club, const SClubSpec& clubPlan);
     CPlayer* NewPlayer(CClub& club, int nationality, uint8_t position, int quality, int age);
     void MakePlayer(CPlayer& player, uint8_t position, int quality, int age);
     void AddNationalTeam(CCountry& country);
@@ -442,14 +442,14 @@ bool CBuilder::BuildCountry(int index, std::string& error) {
     } else {
         const int clubs = random.Uniform(plan_.looseClubsMin, plan_.looseClubsMax);
         for (int i = 0; i < clubs; ++i) {
-            SClubSpec spec;
-            spec.level = i == 0 ? 0 : 1;
-            spec.quality = strength - 4 * i + random.Uniform(-3, 3);
-            spec.playersMin = std::max(14, plan_.playersMin);
-            spec.playersMax = std::max(spec.playersMin, std::min(plan_.playersMax, 20));
-            spec.fullStaff = fullStaff;
-            spec.boardOnly = !fullStaff;
-            NewClub(country, spec);
+            SClubSpec clubPlan;
+            clubPlan.level = i == 0 ? 0 : 1;
+            clubPlan.quality = strength - 4 * i + random.Uniform(-3, 3);
+            clubPlan.playersMin = std::max(14, plan_.playersMin);
+            clubPlan.playersMax = std::max(clubPlan.playersMin, std::min(plan_.playersMax, 20));
+            clubPlan.fullStaff = fullStaff;
+            clubPlan.boardOnly = !fullStaff;
+            NewClub(country, clubPlan);
         }
     }
     AddNationalTeam(country);
@@ -485,16 +485,16 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
         levels = std::max(levels, level + 1);
         const int teams = static_cast<int>(league->maxTeams);
         for (int rank = 0; rank < teams; ++rank) {
-            SClubSpec spec;
-            spec.level = level;
+            SClubSpec clubPlan;
+            clubPlan.level = level;
             // The stronger clubs of a league come first; each level is a step down.
             const int spread = teams > 1 ? 12 * rank / (teams - 1) : 0;
-            spec.quality = strength - 7 * level + 6 - spread + random_now_->Uniform(-2, 2);
-            spec.playersMax = std::max(plan_.playersMin, plan_.playersMax - 3 * level);
-            spec.playersMin = std::max(plan_.playersMin, spec.playersMax - 6);
-            spec.fullStaff = fullStaff;
-            spec.foreignShare = level == 0 ? 20 : 4;  // the top clubs buy abroad
-            CClub* club = NewClub(country, spec);
+            clubPlan.quality = strength - 7 * level + 6 - spread + random_now_->Uniform(-2, 2);
+            clubPlan.playersMax = std::max(plan_.playersMin, plan_.playersMax - 3 * level);
+            clubPlan.playersMin = std::max(plan_.playersMin, clubPlan.playersMax - 6);
+            clubPlan.fullStaff = fullStaff;
+            clubPlan.foreignShare = level == 0 ? 20 : 4;  // the top clubs buy abroad
+            CClub* club = NewClub(country, clubPlan);
             if (club == nullptr || !league->AddTeam(club->id)) {
                 error = "cannot fill league " + FormatCompetitionId(league->Id());
                 return false;
@@ -587,18 +587,18 @@ bool CBuilder::PlaceCupMatchdays(int country, CDBCup& cup, int firstDay, int las
     return true;
 }
 
-CClub* CBuilder::NewClub(CCountry& country, const SClubSpec& spec) {
+CClub* CBuilder::NewClub(CCountry& country, const SClubSpec& clubPlan) {
     CClub* club = country.CreateClub();
     if (club == nullptr) {
         return nullptr;
     }
-    FillClub(country, *club, spec);
-    AddPlayers(country, *club, spec);
-    AddStaff(country, *club, spec);
+    FillClub(country, *club, clubPlan);
+    AddPlayers(country, *club, clubPlan);
+    AddStaff(country, *club, clubPlan);
     return club;
 }
 
-void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
+void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
     CDemoRandom& random = *random_now_;
     const SClubNames names = forge_->NewClub(random);
     for (int k = 0; k < kLanguageCount; ++k) {
@@ -652,20 +652,20 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
     club.internet = "www." + AsciiLower(names.town) + ".example";
     club.localNewspaper = forge_->Newspaper(names.town);
 
-    const int top = spec.level == 0 ? 1 : 0;
-    const double money = Growth(1.094, spec.quality - 40);
+    const int top = clubPlan.level == 0 ? 1 : 0;
+    const double money = Growth(1.094, clubPlan.quality - 40);
     club.SetInitialCapital(static_cast<int32_t>(std::min(20000000.0, 400000.0 * money)) / 100000 *
                            100000);
     club.listed = static_cast<uint8_t>(top != 0 && random.Chance(25) ? 1 : 0);
     club.penaltyPoints = 0;
 
-    const int capacity =
-        Clamp(static_cast<int>(3000 * Growth(1.062, spec.quality - 40)) / 500 * 500, 2500, 80000);
+    const int capacity = Clamp(
+        static_cast<int>(3000 * Growth(1.062, clubPlan.quality - 40)) / 500 * 500, 2500, 80000);
     club.potentialSupporters = static_cast<uint32_t>(capacity + random.Uniform(0, capacity / 2));
     club.averageAttendance = static_cast<uint32_t>(capacity * random.Uniform(45, 95) / 100);
     club.seasonTickets =
         club.averageAttendance * static_cast<uint32_t>(random.Uniform(20, 60)) / 100;
-    if (spec.level == 0) {
+    if (clubPlan.level == 0) {
         const int seasons = random.Uniform(5, 60);
         const int matches = seasons * 34;
         const int points = matches * random.Uniform(110, 170) / 100;
@@ -675,7 +675,7 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
                                    static_cast<uint32_t>(goals * random.Uniform(80, 110) / 100),
                                    static_cast<uint32_t>(random.Uniform(0, seasons * 4))};
         // Titles for the strongest clubs: a few championship and cup years.
-        if (spec.quality >= strength_ + 2) {
+        if (clubPlan.quality >= strength_ + 2) {
             std::string championships;
             std::string cups;
             for (int year = club.yearFounded + random.Uniform(5, 25); year < 2005;
@@ -705,10 +705,10 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
     club.records[kRecordAttendance] =
         record(random.Uniform(0, 3), random.Uniform(0, 3), capacity + random.Uniform(0, 3000));
 
-    AddStadium(country, club, spec, capacity);
+    AddStadium(country, club, clubPlan, capacity);
     for (size_t f = 0; f < club.facilities.size(); ++f) {
         club.facilities[f] =
-            static_cast<uint8_t>(Clamp(5 - spec.level + random.Uniform(-2, 0), 0, 5));
+            static_cast<uint8_t>(Clamp(5 - clubPlan.level + random.Uniform(-2, 0), 0, 5));
     }
     // A position on the map: degrees and minutes, north and east mostly.
     club.latitude = (random.Uniform(0, 60) << 16) | random.Uniform(0, 59);
@@ -719,15 +719,15 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& spec) {
     if (country.Continent() == 1 || country.Continent() == 2) {
         club.longitude = -club.longitude;
     }
-    club.prestige = {static_cast<uint8_t>(Clamp((spec.quality - 30) / 3, 0, 20)),
-                     static_cast<uint8_t>(Clamp((spec.quality - 45) / 3, 0, 20))};
+    club.prestige = {static_cast<uint8_t>(Clamp((clubPlan.quality - 30) / 3, 0, 20)),
+                     static_cast<uint8_t>(Clamp((clubPlan.quality - 45) / 3, 0, 20))};
     club.transferRegions = {static_cast<uint8_t>(country.Index()),
                             static_cast<uint8_t>(country.Index())};
     club.locationCountry = static_cast<uint8_t>(country.Index());
     // The partner and rivals come when the country's clubs are all there (LinkFormerClubs).
 }
 
-void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& spec, int capacity) {
+void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& clubPlan, int capacity) {
     CDemoRandom& random = *random_now_;
     const uint32_t number = country.AddStadium();
     if (number == 0) {
@@ -747,7 +747,7 @@ void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& spec,
         left -= share;
         CStand& stand = stadium.stands[static_cast<size_t>(s)];
         stand.vipSeats = static_cast<uint32_t>(s == 0 ? share / 20 : 0);
-        stand.terraces = static_cast<uint32_t>(spec.level >= 1 && s >= 2 ? share / 2 : 0);
+        stand.terraces = static_cast<uint32_t>(clubPlan.level >= 1 && s >= 2 ? share / 2 : 0);
         stand.seats = static_cast<uint32_t>(share) - stand.vipSeats - stand.terraces;
     }
     stadium.seasonTicketStands = 0x02;  // the opposite stand
@@ -761,9 +761,9 @@ void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& spec,
     club.stadiumFlags = CClub::kStadiumMainStand;
 }
 
-void CBuilder::AddPlayers(CCountry& country, CClub& club, const SClubSpec& spec) {
+void CBuilder::AddPlayers(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
     CDemoRandom& random = *random_now_;
-    const int count = random.Uniform(spec.playersMin, spec.playersMax);
+    const int count = random.Uniform(clubPlan.playersMin, clubPlan.playersMax);
     const int goalkeepers = count >= 22 ? 3 : 2;
     const int outfield = count - goalkeepers;
     const int defenders = (outfield * 36 + 50) / 100;
@@ -785,12 +785,12 @@ void CBuilder::AddPlayers(CCountry& country, CClub& club, const SClubSpec& spec)
     std::vector<CPlayer*> players;
     for (uint8_t position : positions) {
         int nationality = country.Index();
-        if (!foreignCountries_.empty() && random.Chance(spec.foreignShare)) {
+        if (!foreignCountries_.empty() && random.Chance(clubPlan.foreignShare)) {
             const int pick = random.Uniform(0, static_cast<int>(foreignCountries_.size()) - 1);
             nationality = foreignCountries_[static_cast<size_t>(pick)];
         }
         const int age = Clamp(random.Around(26, 9), 17, 36);
-        CPlayer* player = NewPlayer(club, nationality, position, spec.quality, age);
+        CPlayer* player = NewPlayer(club, nationality, position, clubPlan.quality, age);
         if (player == nullptr) {
             break;
         }
@@ -966,14 +966,14 @@ void CBuilder::MakePlayer(CPlayer& player, uint8_t position, int quality, int ag
     }
 }
 
-void CBuilder::AddStaff(CCountry& country, CClub& club, const SClubSpec& spec) {
+void CBuilder::AddStaff(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
     CDemoRandom& random = *random_now_;
     std::vector<uint8_t> kinds;
-    if (spec.fullStaff) {
+    if (clubPlan.fullStaff) {
         for (uint8_t kind = 1; kind <= staffkind::kLast; ++kind) {
             kinds.push_back(kind);
         }
-    } else if (spec.boardOnly) {
+    } else if (clubPlan.boardOnly) {
         kinds.assign(std::begin(kBoardOnly), std::end(kBoardOnly));
     } else {
         kinds.assign(std::begin(kCoreStaff), std::end(kCoreStaff));
@@ -987,7 +987,7 @@ void CBuilder::AddStaff(CCountry& country, CClub& club, const SClubSpec& spec) {
         person->surname = Surname(country.Index());
         person->birthDate =
             DayNumber(random.Uniform(1938, 1972), random.Uniform(1, 12), random.Uniform(1, 28));
-        const int skill = Clamp((spec.quality - 20) / 5, 1, 14);
+        const int skill = Clamp((clubPlan.quality - 20) / 5, 1, 14);
         for (uint8_t& ability : person->staffAbilities) {
             ability = static_cast<uint8_t>(Clamp(skill + random.Uniform(-3, 2), 0, 15));
         }
