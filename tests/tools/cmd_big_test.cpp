@@ -1,8 +1,6 @@
 // kadrex-tool's "big" and "image" commands, run as the user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 
 #include "assets/tga.h"
 #include "platform/tempfile.h"
+#include "support/runprogram.h"
 
 namespace kadrex {
 namespace {
@@ -21,7 +20,7 @@ using Bytes = std::vector<uint8_t>;
 class KadrexToolBig : public ::testing::Test {
 protected:
     void SetUp() override {
-        tool_ = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
+        tool_ = test::BuiltProgram("kadrex-tool");
         if (!fs::exists(tool_)) {
             GTEST_SKIP() << "kadrex-tool is not built";
         }
@@ -34,13 +33,12 @@ protected:
         }
     }
 
-    // Runs the tool in the scratch folder; returns its exit status, stdout in out_.
+    // Runs the tool in the scratch folder; returns its exit status, its output in out_ and err_.
     int Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.string() + "' && '" + tool_.string() + "' " +
-                                    arguments + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        out_ = ReadText("stdout.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const test::SProgramRun run = test::RunProgram(tool_, arguments, folder_);
+        out_ = run.out;
+        err_ = run.err;
+        return run.exitCode;
     }
     void WriteBytes(const std::string& name, const Bytes& bytes) {
         fs::create_directories((folder_ / name).parent_path());
@@ -52,14 +50,11 @@ protected:
         std::ifstream in(folder_ / name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
-    std::string ReadText(const std::string& name) const {
-        const Bytes b = ReadBytes(name);
-        return std::string(b.begin(), b.end());
-    }
 
     fs::path tool_;
     fs::path folder_;
     std::string out_;
+    std::string err_;
 };
 
 TEST_F(KadrexToolBig, CreatesListsAndExtractsArchives) {
@@ -123,8 +118,7 @@ TEST_F(KadrexToolBig, AnswersWithExitCodes) {
         EXPECT_EQ(Run(c.arguments), c.status) << c.arguments;
     }
     EXPECT_FALSE(fs::exists(folder_ / "b.big"));
-    EXPECT_EQ(ReadText("stderr.txt"),
-              "kadrex-tool: notes.txt is not a TGA picture that can be decoded\n");
+    EXPECT_EQ(err_, "kadrex-tool: notes.txt is not a TGA picture that can be decoded\n");
 }
 
 TEST_F(KadrexToolBig, ImageWritesTheDecodedBlock) {

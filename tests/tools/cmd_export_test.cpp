@@ -1,8 +1,6 @@
 // kadrex-tool's "export" and "import" commands, run as the user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "shell/progress.h"
 #include "shell/userinterface.h"
 #include "support/completeworld.h"
+#include "support/runprogram.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
 #include "world/world.h"
@@ -22,7 +21,7 @@ namespace fs = std::filesystem;
 class KadrexToolContainer : public ::testing::Test {
 protected:
     void SetUp() override {
-        tool_ = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
+        tool_ = test::BuiltProgram("kadrex-tool");
         if (!fs::exists(tool_)) {
             GTEST_SKIP() << "kadrex-tool is not built";
         }
@@ -39,12 +38,10 @@ protected:
     }
 
     int Run(const std::string& arguments) {
-        const std::string command = "cd '" + dir_.Path().string() + "' && '" + tool_.string() +
-                                    "' " + arguments + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        out_ = test::ReadFile(dir_ / "stdout.txt");
-        err_ = test::ReadFile(dir_ / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const test::SProgramRun run = test::RunProgram(tool_, arguments, dir_.Path());
+        out_ = run.out;
+        err_ = run.err;
+        return run.exitCode;
     }
 
     fs::path tool_;

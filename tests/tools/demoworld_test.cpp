@@ -2,12 +2,10 @@
 // into a world with complete countries and sensible squads, survives a save unchanged, and
 // holds every badge in four sizes, loose and in the archive.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "persistence/database.h"
 #include "shell/progress.h"
 #include "shell/userinterface.h"
+#include "support/runprogram.h"
 #include "support/tempdir.h"
 #include "world/staff.h"
 #include "world/world.h"
@@ -31,15 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::RunProgram;
+using test::ShellQuoted;
+
 const fs::path& Tool() {
-    static const fs::path tool = fs::path(KADREX_BIN_DIR) / "make-demo-world";
+    static const fs::path tool = test::BuiltProgram("make-demo-world");
     return tool;
 }
 
 bool RunTool(const fs::path& out) {
-    const std::string command = "'" + Tool().string() + "' '" + out.string() + "' >/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunProgram(Tool(), ShellQuoted(out), out.parent_path()).exitCode == 0;
 }
 
 // Every file under `folder` by its path relative to it.
@@ -62,21 +62,6 @@ int Line(int position) {
         return 1;
     }
     return position <= 12 || position == 15 ? 2 : 3;
-}
-
-// Runs `command` through the shell; its standard output in `output` when given.
-int RunCommand(const std::string& command, std::string* output = nullptr) {
-    test::TempDir capture;
-    const fs::path out = capture.Path() / "stdout.txt";
-    const int status = std::system((command + " >'" + out.string() + "'").c_str());
-    if (output != nullptr) {
-        *output = test::ReadFile(out);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
 }
 
 // A copy of the program folder at `folder`, for work that writes into it.
@@ -297,13 +282,12 @@ TEST_F(DemoWorld, BadgesExistInFourSizesLooseAndInTheArchive) {
 
 // The editor's batch build on the demo program folder, as a build script runs it.
 TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
-    const fs::path editor = fs::path(KADREX_BIN_DIR) / "kadrex";
+    const fs::path editor = test::BuiltProgram("kadrex");
     if (!fs::exists(editor)) {
         GTEST_SKIP() << "kadrex is not built";
     }
     test::TempDir copy;
     CopyProgramFolder(Folder(), copy.Path());
-    const test::CurrentFolder reports(copy.Path());
 
     struct Case {
         const char* switches;
@@ -311,12 +295,12 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
     };
     for (const Case& c : {Case{"eng", "Master.dat"}, Case{"eng ps2", "Master1.dat"}}) {
         SCOPED_TRACE(c.switches);
-        std::string output;
-        ASSERT_EQ(RunCommand(Quoted(editor) + " -master " + c.switches + " " +
-                                 Quoted("path" + copy.Path().string()),
-                             &output),
-                  0);
-        EXPECT_EQ(output,
+        const test::SProgramRun run = RunProgram(
+            editor,
+            std::string("-master ") + c.switches + " " + ShellQuoted("path" + copy.Path().string()),
+            copy.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out,
                   "Build Master.dat : Language 1\nPath is " + copy.Path().string() + "\nReady\n");
         const std::string master = test::ReadFile(copy.Path() / "database" / c.file);
         ASSERT_GE(master.size(), 4u);
@@ -326,42 +310,37 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
 
 // A database carried to another installation in a container arrives unchanged.
 TEST_F(DemoWorld, ExportThenImportGivesTheSameCountryFilesAndMasterDataFile) {
-    const fs::path tool = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
+    const fs::path tool = test::BuiltProgram("kadrex-tool");
     if (!fs::exists(tool)) {
         GTEST_SKIP() << "kadrex-tool is not built";
     }
     test::TempDir work;
-    const fs::path container = work.Path() / "demo.tdb";
-    ASSERT_EQ(RunCommand(Quoted(tool) + " export " + Quoted(Folder() / "database") + " " +
-                         Quoted(container)),
-              0);
+    const auto runTool = [&](const std::string& arguments) {
+        const test::SProgramRun run = RunProgram(tool, arguments, work.Path());
+        EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+        return run.exitCode == 0;
+    };
+    ASSERT_TRUE(runTool("export " + ShellQuoted(Folder() / "database") + " demo.tdb"));
 
     // The other installation has the program's own files and none of the countries.
-    const fs::path other = work.Path() / "other";
+    const fs::path other = work / "other";
     CopyProgramFolder(Folder(), other);
     for (const auto& [name, path] : FilesUnder(other / "database")) {
         if (name.starts_with("Country")) {
             fs::remove(path);
         }
     }
-    ASSERT_EQ(RunCommand(Quoted(tool) + " import " + Quoted(container) + " " +
-                         Quoted(other / "database")),
-              0);
+    ASSERT_TRUE(runTool("import demo.tdb " + ShellQuoted(other / "database")));
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         const std::string name = "database/Country" + std::to_string(n) + ".sav";
         EXPECT_TRUE(test::ReadFile(other / name) == test::ReadFile(Folder() / name)) << name;
     }
 
-    for (const fs::path& program : {Folder(), other}) {
-        ASSERT_EQ(RunCommand(Quoted(tool) + " master --lang eng --reports " + Quoted(work.Path()) +
-                             " " + Quoted(program / "database") + " " +
-                             Quoted(work.Path() / (program.filename().string() + ".dat"))),
-                  0);
-    }
-    const std::string original =
-        test::ReadFile(work.Path() / (Folder().filename().string() + ".dat"));
+    ASSERT_TRUE(runTool("master --lang eng " + ShellQuoted(Folder() / "database") + " demo.dat"));
+    ASSERT_TRUE(runTool("master --lang eng " + ShellQuoted(other / "database") + " other.dat"));
+    const std::string original = test::ReadFile(work / "demo.dat");
     EXPECT_FALSE(original.empty());
-    EXPECT_TRUE(original == test::ReadFile(work.Path() / "other.dat"));
+    EXPECT_TRUE(original == test::ReadFile(work / "other.dat"));
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 // what it shows agrees with kadrex-tool's figures, and a save runs through the progress view
 // and writes the database's files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,6 +18,7 @@
 #include "shell/userinterface.h"
 #include "shell/views/dlgmainmenu.h"
 #include "shell/views/mainmenuprompts.h"
+#include "support/runprogram.h"
 #include "support/tempdir.h"
 #include "world/world.h"
 
@@ -43,18 +41,9 @@ public:
 
 // The line `kadrex-tool db stats` prints for `country`, split into its tab-separated fields.
 std::vector<std::string> ToolStatistics(const fs::path& database, int country) {
-    const fs::path tool = fs::path(KADREX_BIN_DIR) / "kadrex-tool";
-    const std::string command = "'" + tool.string() + "' db stats '" + database.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    if (pipe != nullptr) {
-        char buffer[4096];
-        size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            output.append(buffer, read);
-        }
-        pclose(pipe);
-    }
+    const std::string output = test::RunProgram(test::BuiltProgram("kadrex-tool"),
+                                                "db stats " + test::ShellQuoted(database), database)
+                                   .out;
     std::istringstream lines(output);
     const std::string prefix = std::to_string(country) + "\t";
     for (std::string line; std::getline(lines, line);) {
