@@ -10,6 +10,7 @@
 
 #include "command.h"
 #include "persistence/database.h"
+#include "programfolder.h"
 #include "shell/cp1252.h"
 #include "shell/mainmenumodel.h"
 #include "shell/progress.h"
@@ -139,18 +140,12 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
-    std::string program;
-    std::vector<std::string> folders;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--program") {
-            if (i + 1 >= arguments.size()) {
-                return Usage(kDb);
-            }
-            program = arguments[++i];
-        } else {
-            folders.push_back(arguments[i]);
-        }
+    const auto split = SplitProgramArguments(arguments.subspan(1));
+    if (!split) {
+        return Usage(kDb);
     }
+    const std::string& program = split->program;
+    const std::vector<std::string>& folders = split->operands;
     if (!program.empty() && !IsFolder(program)) {
         return Fail(program + " is not a folder");
     }

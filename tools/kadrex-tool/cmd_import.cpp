@@ -41,18 +41,12 @@ const Command kImport{
     Run};
 
 int Run(std::span<const std::string> arguments) {
-    std::string program;
-    std::vector<std::string> operands;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--program") {
-            if (i + 1 >= arguments.size()) {
-                return Usage(kImport);
-            }
-            program = arguments[++i];
-        } else {
-            operands.push_back(arguments[i]);
-        }
+    const auto split = SplitProgramArguments(arguments);
+    if (!split) {
+        return Usage(kImport);
     }
+    const std::string& program = split->program;
+    const std::vector<std::string>& operands = split->operands;
     if (operands.size() != 2) {
         return Usage(kImport);
     }

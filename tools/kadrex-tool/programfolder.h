@@ -5,12 +5,36 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/paths.h"
 
 namespace kadrex::tool {
+
+// The arguments of a command that takes "--program FOLDER" beside its operands.
+struct SProgramArguments {
+    std::string program;  // empty without --program
+    std::vector<std::string> operands;
+};
+
+// Splits `arguments` into --program and the operands; nullopt when --program lacks its value.
+inline std::optional<SProgramArguments> SplitProgramArguments(
+    std::span<const std::string> arguments) {
+    SProgramArguments split;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--program") {
+            split.operands.push_back(arguments[i]);
+        } else if (i + 1 < arguments.size()) {
+            split.program = arguments[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return split;
+}
 
 // Whether `folder` holds database/countries.sav (any letter case).
 inline bool IsProgramFolder(const std::filesystem::path& folder) {
