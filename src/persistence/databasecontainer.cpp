@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -128,6 +130,49 @@ bool IsSoundChunk(const CFormChunk& chunk) {
     }
 }
 
+// Packs the country chunks of an export ahead of the writer, on the machine's other cores:
+// packing is most of an export's work and each country file packs on its own. A few countries
+// are in flight at a time; Take hands them out in order, waiting when one is not ready yet.
+// A country whose file cannot be read gives an empty chunk, which the writer refuses.
+class CCountryChunkPacker {
+public:
+    explicit CCountryChunkPacker(const fs::path& folder)
+        : folder_(folder), ahead_(std::max(2u, std::thread::hardware_concurrency())) {}
+
+    std::vector<uint8_t> Take(int country) {
+        while (next_ <= kLastCountry && next_ < country + static_cast<int>(ahead_)) {
+            try {
+                inFlight_.emplace(next_, std::async(std::launch::async, Pack, folder_, next_));
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: this country is packed here
+            }
+            ++next_;
+        }
+        const auto found = inFlight_.find(country);
+        if (found == inFlight_.end()) {
+            next_ = std::max(next_, country + 1);
+            return Pack(folder_, country);
+        }
+        std::vector<uint8_t> packed = found->second.get();
+        inFlight_.erase(found);
+        return packed;
+    }
+
+private:
+    static std::vector<uint8_t> Pack(const fs::path& folder, int country) {
+        const auto payload = CFormWriter::FilePayload(CountryFilePath(folder, country),
+                                                      static_cast<uint32_t>(country));
+        return payload ? CFormWriter::PackPayload(*payload) : std::vector<uint8_t>{};
+    }
+
+    fs::path folder_;
+    unsigned ahead_;
+    int next_ = kFirstCountry;
+    // Destroyed, each future waits for its country: an export that ends early still ends
+    // only once nothing reads the scratch folder any more.
+    std::map<int, std::future<std::vector<uint8_t>>> inFlight_;
+};
+
 }  // namespace
 
 SContainerFolders ProgramContainerFolders(const fs::path& programFolder) {
@@ -162,7 +207,7 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     progress.SetPosition(0);
 
     // Clubs share badges (the pattern badges above all): a badge used by several clubs is
-    // read once and kept until its last club has been written.
+    // read and packed once and kept until its last club has been written.
     std::map<std::string, int> badgeUses;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         for (const auto& [id, club] : world.Country(n).Clubs()) {
@@ -170,6 +215,7 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
         }
     }
     std::map<std::string, std::vector<std::vector<uint8_t>>> sharedBadges;
+    CCountryChunkPacker countryChunks(scratchFolder);
 
     int position = 0;
     bool cancelled = false;
@@ -180,8 +226,7 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
         }
         // A country file the save did not leave gives no chunk; that cannot happen after a
         // save that succeeded, so a failure here is a failed write.
-        if (!writer.AddFileChunk(EChunkKind::Country, CountryFilePath(scratchFolder, n),
-                                 static_cast<uint32_t>(n))) {
+        if (!writer.AddPackedChunk(EChunkKind::Country, countryChunks.Take(n))) {
             return EExportResult::kCannotWrite;
         }
         for (const auto& [id, club] : world.Country(n).Clubs()) {
@@ -195,10 +240,14 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
             int& usesLeft = badgeUses[badge];
             auto shared = sharedBadges.find(badge);
             if (shared == sharedBadges.end()) {
-                shared = sharedBadges.emplace(badge, ExportBadge(folders.badges, badge)).first;
+                std::vector<std::vector<uint8_t>> packed;
+                for (const std::vector<uint8_t>& payload : ExportBadge(folders.badges, badge)) {
+                    packed.push_back(CFormWriter::PackPayload(payload));
+                }
+                shared = sharedBadges.emplace(badge, std::move(packed)).first;
             }
-            for (const std::vector<uint8_t>& payload : shared->second) {
-                if (!writer.AddChunk(EChunkKind::Badge, payload)) {
+            for (const std::vector<uint8_t>& packed : shared->second) {
+                if (!writer.AddPackedChunk(EChunkKind::Badge, packed)) {
                     return EExportResult::kCannotWrite;
                 }
             }

@@ -44,19 +44,31 @@ bool CFormWriter::AddChunk(EChunkKind kind, std::span<const uint8_t> bytes) {
         return false;
     }
     const size_t packedLength = Pack(bytes, &packed_);
-    if (packedLength == 0 || packedLength > kMaxChunkLength ||
-        length_ + 8 + packedLength > kMaxFileLength) {
+    return packedLength != 0 && packedLength <= kMaxChunkLength && AddPackedChunk(kind, packed_);
+}
+
+std::vector<uint8_t> CFormWriter::PackPayload(std::span<const uint8_t> bytes) {
+    std::vector<uint8_t> packed;
+    if (bytes.empty() || Pack(bytes, &packed) > kMaxChunkLength) {
+        packed.clear();
+    }
+    return packed;
+}
+
+bool CFormWriter::AddPackedChunk(EChunkKind kind, std::span<const uint8_t> packed) {
+    if (!IsOpen() || packed.empty() || packed.size() > kMaxChunkLength ||
+        length_ + 8 + packed.size() > kMaxFileLength) {
         return false;
     }
     uint8_t head[8];
     const ChunkTag tag = TagOfKind(kind);
     std::copy(tag.begin(), tag.end(), head);
-    StoreLE32(head + 4, static_cast<uint32_t>(packedLength));
-    if (!file_.Write(AsBytes(head)) || !file_.Write(AsBytes(packed_))) {
+    StoreLE32(head + 4, static_cast<uint32_t>(packed.size()));
+    if (!file_.Write(AsBytes(head)) || !file_.Write(AsBytes(packed))) {
         failed_ = true;
         return false;
     }
-    length_ += 8 + packedLength;
+    length_ += 8 + packed.size();
     return true;
 }
 
@@ -73,15 +85,21 @@ bool CFormWriter::AddFileChunk(EChunkKind kind, const std::filesystem::path& pat
     if (!IsOpen()) {
         return false;
     }
+    const std::optional<std::vector<uint8_t>> payload = FilePayload(path, prefix);
+    return payload && AddChunk(kind, *payload);
+}
+
+std::optional<std::vector<uint8_t>> CFormWriter::FilePayload(const std::filesystem::path& path,
+                                                             uint32_t prefix) {
     std::optional<std::vector<uint8_t>> content = ReadWholeFile(path);
     if (!content) {
-        return false;
+        return std::nullopt;
     }
     std::vector<uint8_t> payload;
     payload.reserve(4 + content->size());
     AppendLE32(payload, prefix);
     payload.insert(payload.end(), content->begin(), content->end());
-    return AddChunk(kind, payload);
+    return payload;
 }
 
 bool CFormWriter::AddNamedFileChunk(EChunkKind kind, std::string_view name,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     // fields, or the write fails.
     bool AddChunk(EChunkKind kind, std::span<const uint8_t> bytes);
 
+    // Packing is most of the cost of a chunk, and it needs no writer: a payload may be packed
+    // ahead (on another thread) or once for a payload written several times, then appended.
+    // PackPayload gives the packed form, empty for an empty payload or one whose packed form
+    // would outgrow a chunk's length field; AddPackedChunk appends such a form as AddChunk
+    // appends what it packed.
+    static std::vector<uint8_t> PackPayload(std::span<const uint8_t> bytes);
+    bool AddPackedChunk(EChunkKind kind, std::span<const uint8_t> packed);
+
     // Fills a payload: the record writers plug in here (a two-pass binary writer measures,
     // then fills the buffer). False means nothing is to be written.
     using PayloadWriter = std::function<bool(std::vector<uint8_t>& payload)>;
@@ -47,6 +56,9 @@ public:
     // export's country chunks, with the country number as prefix. False when the file cannot
     // be read, or as AddChunk.
     bool AddFileChunk(EChunkKind kind, const std::filesystem::path& path, uint32_t prefix);
+    // The payload AddFileChunk writes; nullopt when the file cannot be read.
+    static std::optional<std::vector<uint8_t>> FilePayload(const std::filesystem::path& path,
+                                                           uint32_t prefix);
 
     // Appends the file at `path` as one picture chunk of `kind`, its payload being `name`
     // (8-bit text), a NUL and the file's bytes. False for a name the reader would refuse

@@ -66,10 +66,14 @@ TEST_F(FormFiles, WritesTheContainerByteForByte) {
     const Bytes abc = {'a', 'b', 'c'};
     EXPECT_TRUE(writer.AddChunk(EChunkKind::Country, abc));
     EXPECT_TRUE(writer.AddChunk(EChunkKind::Kit, abc));
-    EXPECT_EQ(writer.Length(), 8u + 2 * 17u);
+    // A payload packed ahead is written as AddChunk writes it.
+    EXPECT_EQ(CFormWriter::PackPayload(abc), kPackedAbc);
+    EXPECT_TRUE(writer.AddPackedChunk(EChunkKind::Badge, CFormWriter::PackPayload(abc)));
+    EXPECT_EQ(writer.Length(), 8u + 3 * 17u);
     ASSERT_TRUE(writer.Close());
     EXPECT_EQ(ReadWholeFile(path),
-              Container(Cat({Chunk("COUN", kPackedAbc), Chunk("KIT ", kPackedAbc)})));
+              Container(Cat({Chunk("COUN", kPackedAbc), Chunk("KIT ", kPackedAbc),
+                             Chunk("BADG", kPackedAbc)})));
 }
 
 TEST_F(FormFiles, EveryKindSurvivesTheRoundTrip) {
@@ -115,6 +119,8 @@ TEST_F(FormFiles, AMissingFileAddsNoChunkAndKeepsTheContainerValid) {
     ASSERT_TRUE(writer.Open(path));
     EXPECT_FALSE(writer.AddFileChunk(EChunkKind::Country, folder_ / "Country9.sav", 9));
     EXPECT_FALSE(writer.AddChunk(EChunkKind::Country, Bytes{}));
+    EXPECT_TRUE(CFormWriter::PackPayload(Bytes{}).empty());
+    EXPECT_FALSE(writer.AddPackedChunk(EChunkKind::Country, Bytes{}));
     EXPECT_FALSE(writer.AddNamedFileChunk(EChunkKind::Badge, "../escape.tga", folder_ / "x"));
     ASSERT_TRUE(writer.Close());
     CFormReader reader;
