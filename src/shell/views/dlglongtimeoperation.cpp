@@ -16,12 +16,15 @@ namespace kadrex {
 CDlgLongtimeOperation::CDlgLongtimeOperation(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setMinimumWidth(480);
 
     notice_ = new QLabel(this);
     notice_->setWordWrap(true);
+    // Notices run to two lines; room for them from the start keeps the view from jumping.
+    notice_->setMinimumHeight(2 * notice_->fontMetrics().lineSpacing());
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_ = new QLabel(this);
     bar_ = new QProgressBar(this);
+    bar_->setMinimumWidth(440);  // and with it the view
     time_ = new QLabel(this);
     cancel_ = new QPushButton(Utf8(Str(823)), this);
     connect(cancel_, &QPushButton::clicked, this, &CDlgLongtimeOperation::OnCancel);
@@ -36,6 +39,8 @@ CDlgLongtimeOperation::CDlgLongtimeOperation(QWidget* parent) : QDialog(parent) 
     layout->addWidget(bar_);
     layout->addWidget(time_);
     layout->addLayout(buttons);
+    // The view grows with a notice or status longer than it has room for.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 CDlgLongtimeOperation::~CDlgLongtimeOperation() {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/dynamiclibrary.h"
@@ -68,11 +70,23 @@ private:
     CUserInterface& previous_;
 };
 
+// The editor speaks French whatever the system's language, so Qt's own texts (the buttons of
+// the message boxes, the file dialogs) are taken in French too, when Qt's translations are
+// installed; without them they stay in English.
+void UseQtFrench(QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
 }  // namespace
 
 int RunEditor(CAppContext& context, int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Utf8(ui::kProgramName));
+    QTranslator qtFrench;
+    UseQtFrench(qtFrench);
     // Texts sort as the user's language sorts them.
     QLocale::setDefault(QLocale::system());
 
