@@ -10,11 +10,14 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    kadrex::InteractiveRunner interactive;
+    kadrex::EditorHooks editor;
 #if KADREX_WITH_VIEWS
-    interactive = [argc, argv](kadrex::CAppContext& context) {
+    editor.run = [argc, argv](kadrex::CAppContext& context) {
         return kadrex::RunEditor(context, argc, argv);
     };
+    editor.fatalMessage = [argc, argv](std::string_view text) {
+        kadrex::ShowStartupMessage(text, argc, argv);
+    };
 #endif
-    return kadrex::Startup(arguments, interactive);
+    return kadrex::Startup(arguments, editor);
 }

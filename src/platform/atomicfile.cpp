@@ -12,7 +12,9 @@ namespace kadrex::platform {
 
 namespace fs = std::filesystem;
 
-CAtomicFile::~CAtomicFile() { Discard(); }
+CAtomicFile::~CAtomicFile() {
+    Discard();
+}
 
 bool CAtomicFile::Open(const fs::path& target) {
     Discard();

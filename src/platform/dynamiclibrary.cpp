@@ -4,7 +4,9 @@
 
 namespace kadrex::platform {
 
-CDynamicLibrary::~CDynamicLibrary() { Close(); }
+CDynamicLibrary::~CDynamicLibrary() {
+    Close();
+}
 
 bool CDynamicLibrary::Open(const std::filesystem::path& file) {
     Close();

@@ -11,7 +11,9 @@
 
 namespace kadrex::platform {
 
-CInstanceLock::~CInstanceLock() { Release(); }
+CInstanceLock::~CInstanceLock() {
+    Release();
+}
 
 bool CInstanceLock::Acquire(std::string_view name) {
     auto runtime = SystemEnv("XDG_RUNTIME_DIR");

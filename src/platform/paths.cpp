@@ -23,7 +23,9 @@ std::optional<std::string> SystemEnv(std::string_view name) {
     return std::string(value);
 }
 
-fs::path BundledDemoFolder() { return fs::path(KADREX_DEMO_DIR); }
+fs::path BundledDemoFolder() {
+    return fs::path(KADREX_DEMO_DIR);
+}
 
 namespace {
 

@@ -21,7 +21,9 @@ CTempFile& CTempFile::operator=(CTempFile&& other) noexcept {
     return *this;
 }
 
-CTempFile::~CTempFile() { Remove(); }
+CTempFile::~CTempFile() {
+    Remove();
+}
 
 bool CTempFile::Create(const fs::path& folder, std::string_view prefix) {
     Remove();
@@ -46,7 +48,8 @@ void CTempFile::Remove() {
 
 fs::path MakeTempFolder(const char* prefix) {
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern =
+        (fs::temp_directory_path(ec) / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return {};
     }

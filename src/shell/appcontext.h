@@ -3,6 +3,9 @@
 // them: settings, the user-interface interface, and the open databases. Tests
 // build as many independent contexts as they like.
 
+#include <filesystem>
+
+#include "shell/databaselist.h"
 #include "shell/settings.h"
 #include "shell/userinterface.h"
 
@@ -13,9 +16,12 @@ public:
     explicit CAppContext(CUserInterface& ui) : ui_(&ui) {}
 
     CSettings settings;
+    CDatabaseList databases;
+    std::filesystem::path documentsFolder;  // the user's documents folder
 
     CUserInterface& Ui() const { return *ui_; }
     void SetUi(CUserInterface& ui) { ui_ = &ui; }
+    CWorld* World() const { return databases.Current(); }
 
 private:
     CUserInterface* ui_;

@@ -11,13 +11,13 @@ namespace kadrex {
 
 // Build flags: travel from the command line into the master data build and every record writer.
 namespace buildflag {
-inline constexpr uint32_t kPs2 = 0x00000001;            // console edition; per-language file name
-inline constexpr uint32_t kOutputBadge = 0x00000004;    // report "badges.txt"
-inline constexpr uint32_t kOutputKits = 0x00000008;     // report "kits.txt"
-inline constexpr uint32_t kOutputStadium = 0x00000010;  // report "stadium.txt"
-inline constexpr uint32_t kKillData = 0x00000020;       // thin the home country first
-inline constexpr uint32_t kLogPs2 = 0x00000040;         // report "logPS2_Database.txt"
-inline constexpr uint32_t kExportLeagues = 0x20000000;  // report "MappingLeagues.txt"
+inline constexpr uint32_t kPs2 = 0x00000001;              // console edition; per-language file name
+inline constexpr uint32_t kOutputBadge = 0x00000004;      // report "badges.txt"
+inline constexpr uint32_t kOutputKits = 0x00000008;       // report "kits.txt"
+inline constexpr uint32_t kOutputStadium = 0x00000010;    // report "stadium.txt"
+inline constexpr uint32_t kKillData = 0x00000020;         // thin the home country first
+inline constexpr uint32_t kLogPs2 = 0x00000040;           // report "logPS2_Database.txt"
+inline constexpr uint32_t kExportLeagues = 0x20000000;    // report "MappingLeagues.txt"
 inline constexpr uint32_t kExportToWorldDb = 0x40000000;  // report "MappingPlayer.txt"
 inline constexpr uint32_t kExport = 0x80000000;           // report "MappingTeamIDs.txt"
 }  // namespace buildflag
@@ -30,7 +30,7 @@ struct CSettings {
     std::filesystem::path programFolder;  // the installation folder, current after start-up
     int databaseLanguage = 0;             // 0..4
     uint32_t buildFlags = 0;
-    std::string batchPath;  // folder for the batch build, as given behind "path"
+    std::string batchPath;              // folder for the batch build, as given behind "path"
     bool batchMode = false;             // "-master"
     bool showLanguageControls = false;  // "lang"
     bool adminTools = false;

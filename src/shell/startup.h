@@ -6,16 +6,30 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "platform/paths.h"
 #include "shell/appcontext.h"
 
 namespace kadrex {
 
-// Runs the editor's window on a prepared context; returns the exit code. Empty in a build
-// without the editor.
-using InteractiveRunner = std::function<int(CAppContext&)>;
+// What the editor's window side provides; both empty in a build without the editor.
+struct EditorHooks {
+    // Opens the main window on the prepared context and runs until it closes; the exit code.
+    std::function<int(CAppContext&)> run;
+    // Shows a message box before any window exists (the start-up refusals).
+    std::function<void(std::string_view)> fatalMessage;
+};
 
-// The whole start-up; returns the process exit code.
-int Startup(std::span<const std::string> arguments, const InteractiveRunner& interactive);
+struct StartupEnvironment {
+    platform::EnvLookup env = platform::SystemEnv;
+    std::ostream* out = nullptr;  // standard output (std::cout when null)
+    std::ostream* err = nullptr;  // standard error (std::cerr when null)
+};
+
+// The whole start-up; returns the process exit code. Changes the current folder to the
+// installation folder (and, in batch mode, to the folder behind "path").
+int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
+            const StartupEnvironment& environment = {});
 
 }  // namespace kadrex

@@ -21,9 +21,9 @@ TEST(Cp1252, MapsTheHighBlockToItsCharacters) {
         std::string utf8;
     };
     const Case cases[] = {
-        {0x80, "\u20AC"}, {0x8C, "\u0152"}, {0x9C, "\u0153"}, {0x8A, "\u0160"},
-        {0x9F, "\u0178"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"},
-        {0x90, "\xC2\x90"}, {0x9D, "\xC2\x9D"}, {0xE9, "\u00E9"}, {0xA0, "\u00A0"},
+        {0x80, "\u20AC"},   {0x8C, "\u0152"},   {0x9C, "\u0153"},   {0x8A, "\u0160"},
+        {0x9F, "\u0178"},   {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"},
+        {0x90, "\xC2\x90"}, {0x9D, "\xC2\x9D"}, {0xE9, "\u00E9"},   {0xA0, "\u00A0"},
     };
     for (const Case& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -38,10 +38,13 @@ TEST(Cp1252, MarksWhatItCannotHold) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Stra\u00DFe", "Stra\xDF"
-                        "e"},
-        {"\u4E2D", "?"},           // not in the code page
-        {"a\xFF" "b", "a?b"},      // not UTF-8
+        {"Stra\u00DFe",
+         "Stra\xDF"
+         "e"},
+        {"\u4E2D", "?"},  // not in the code page
+        {"a\xFF"
+         "b",
+         "a?b"},                   // not UTF-8
         {"\xE2\x82", "??"},        // cut sequence
         {"\xC0\xAF", "??"},        // over-long form
         {"\xF0\x9F\x98\x80", "?"}  // outside the basic plane

@@ -8,8 +8,7 @@ namespace {
 
 int Run(std::span<const std::string> arguments);
 
-const Command kVersion{"version", "print the tool's version", "usage: kadrex-tool version\n",
-                       Run};
+const Command kVersion{"version", "print the tool's version", "usage: kadrex-tool version\n", Run};
 
 int Run(std::span<const std::string> arguments) {
     if (!arguments.empty()) {

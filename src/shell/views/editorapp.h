@@ -1,11 +1,16 @@
 #pragma once
 // The editor's window side of start-up.
 
+#include <string_view>
+
 namespace kadrex {
 
 class CAppContext;
 
 // Creates the Qt application, opens the main window and runs until it closes.
 int RunEditor(CAppContext& context, int argc, char** argv);
+
+// Shows one message box (text in UTF-8) before the editor's window exists.
+void ShowStartupMessage(std::string_view text, int argc, char** argv);
 
 }  // namespace kadrex

@@ -1,0 +1,123 @@
+#include "world/world.h"
+
+#include "platform/paths.h"
+
+namespace kadrex {
+
+CWorld::CWorld(std::vector<CountryListEntry> countryList) : countryList_(std::move(countryList)) {
+    Reset();
+}
+
+CWorld::~CWorld() = default;
+
+void CWorld::Reset() {
+    persons_.clear();
+    idRemap_.clear();
+    clubless.clear();
+    for (int n = 0; n < kCountrySlots; ++n) {
+        auto country = std::make_unique<CCountry>(this, n);
+        if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {
+            const CountryListEntry& entry = countryList_[static_cast<size_t>(n - 1)];
+            country->names = entry.names;
+            country->shortCodes = entry.shortCodes;
+            // The first language also fills the byte behind the four language numbers.
+            country->languages[0] = static_cast<uint8_t>(entry.n2);
+            country->languageFrequencies[0] = static_cast<uint8_t>(entry.n2);
+            country->languages[1] = static_cast<uint8_t>(entry.n3);
+            country->regionByte = static_cast<uint8_t>((entry.n4 * 8) | entry.n1);
+        }
+        countries_[static_cast<size_t>(n)] = std::move(country);
+    }
+}
+
+CPlayer* CWorld::FindPerson(PersonId id) const {
+    const auto it = persons_.find(id);
+    return it == persons_.end() ? nullptr : it->second.get();
+}
+
+PersonId CWorld::NewPersonId() const {
+    PersonId id = static_cast<PersonId>(persons_.size()) + 1;
+    while (id == 0 || persons_.contains(id)) {
+        ++id;
+    }
+    return id;
+}
+
+CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
+    PersonId id = requested;
+    if (remap) {
+        if (id == 0 || persons_.contains(id)) {
+            id = NewPersonId();
+        }
+        idRemap_[requested] = id;
+    }
+    auto person = std::make_unique<CPlayer>(this, id, kind, nationality);
+    CPlayer* raw = person.get();
+    persons_[id] = std::move(person);
+    return raw;
+}
+
+void CWorld::DeletePerson(PersonId id) {
+    persons_.erase(id);
+}
+
+CClub* CWorld::FindClub(ClubRef ref) const {
+    const int country = CountryOf(ref);
+    if (!IsCountryIndex(country)) {
+        return nullptr;
+    }
+    return Country(country).FindClub(ref);
+}
+
+ClubRef CWorld::ToTextReference(ClubRef ref) const {
+    if (LocalNumber(ref) == kNationalTeamLocal) {
+        return ref;
+    }
+    const int country = CountryOf(ref);
+    if (!IsCountryIndex(country)) {
+        return 0;
+    }
+    const uint16_t number = Country(country).TextNumber(ref);
+    if (number == 0) {
+        return 0;
+    }
+    return MakeClubId(country, number) | (ref & kSecondTeamBit);
+}
+
+ClubRef CWorld::FromTextReference(ClubRef textRef) const {
+    if (LocalNumber(textRef) == kNationalTeamLocal) {
+        return textRef;
+    }
+    const int country = CountryOf(textRef);
+    if (!IsCountryIndex(country)) {
+        return 0;
+    }
+    const ClubId id = Country(country).ClubAtTextNumber(LocalNumber(textRef));
+    if (id == 0) {
+        return 0;
+    }
+    return id | (textRef & kSecondTeamBit);
+}
+
+ClubRef CWorld::ToStoredReference(ClubRef ref) const {
+    if (LocalNumber(ref) == kNationalTeamLocal) {
+        return ref;
+    }
+    if (!IsCountryIndex(CountryOf(ref))) {
+        return 0;
+    }
+    return ToTextReference(ref);
+}
+
+void CWorld::RebuildTextNumbering() {
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        Country(n).RebuildTextNumbering();
+    }
+}
+
+std::unique_ptr<CWorld> CreateWorld(const std::filesystem::path& programFolder) {
+    const auto file = platform::FindCaseInsensitive(programFolder / "database" / "countries.sav");
+    return std::make_unique<CWorld>(ReadCountryList(file));
+}
+
+}  // namespace kadrex

@@ -1,0 +1,84 @@
+#pragma once
+// One open database in memory: the 207 country slots (1..206 used), the registry of every
+// person attached to a club, and the identifiers that tie records together.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/country.h"
+#include "world/countrylist.h"
+#include "world/ids.h"
+#include "world/player.h"
+
+namespace kadrex {
+
+class CWorld {
+public:
+    // A world with the 206 countries of `countryList` (countries without an entry get only
+    // their number) and no further content.
+    explicit CWorld(std::vector<CountryListEntry> countryList = {});
+    CWorld(const CWorld&) = delete;
+    CWorld& operator=(const CWorld&) = delete;
+    ~CWorld();
+
+    // Back to the created state: countries as the country list made them, no persons.
+    void Reset();
+
+    // Country slot 0..206; 0 is never a real country.
+    CCountry& Country(int index) { return *countries_.at(static_cast<size_t>(index)); }
+    const CCountry& Country(int index) const { return *countries_.at(static_cast<size_t>(index)); }
+
+    // --- the person registry, ordered by id ---
+    using PersonMap = std::map<PersonId, std::unique_ptr<CPlayer>>;
+    const PersonMap& Persons() const { return persons_; }
+    size_t PersonCount() const { return persons_.size(); }
+    CPlayer* FindPerson(PersonId id) const;
+    // Counting up from person count + 1, the first id not in the registry.
+    PersonId NewPersonId() const;
+    // Creates a person with the record defaults. With `remap`, a requested id that is 0 or
+    // already taken is replaced by a new one and the pair is remembered in the id remap;
+    // without it the requested id is used as it is (an existing person with it is replaced).
+    CPlayer* CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality);
+    // Removes the person from the registry and frees it; squads are the caller's business.
+    void DeletePerson(PersonId id);
+    // Old person id to the id given, filled while records are imported.
+    const std::map<PersonId, PersonId>& IdRemap() const { return idRemap_; }
+    void ClearIdRemap() { idRemap_.clear(); }
+
+    // --- club references ---
+    CClub* FindClub(ClubRef ref) const;
+    // A club reference as the text stream stores it: (country << 16) | text number, bit 24
+    // kept; 0xFFFF stays as it is; an unknown club gives 0.
+    ClubRef ToTextReference(ClubRef ref) const;
+    // The reverse, through the same numbering; an unknown text number gives 0.
+    ClubRef FromTextReference(ClubRef textRef) const;
+    // The binary stream's form: the text form, and 0 for a country byte of 0 or above 206.
+    ClubRef ToStoredReference(ClubRef ref) const;
+    void RebuildTextNumbering();
+
+    // --- the database's own settings ---
+    int language = 0;                   // 0..4, the name variant written in single-language builds
+    uint8_t currentClubCountry = 0;     // country of the club whose binary record is being written
+    std::filesystem::path folder;       // the database folder
+    std::filesystem::path badgeFolder;  // folder/Badge
+    uint32_t currentDate = 2451545;     // day number; 1 January 2000
+    std::vector<PersonId> clubless;     // players without a club, in list order
+
+    const std::vector<CountryListEntry>& CountryList() const { return countryList_; }
+
+private:
+    std::vector<CountryListEntry> countryList_;
+    std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
+    PersonMap persons_;
+    std::map<PersonId, PersonId> idRemap_;
+};
+
+// A new world named by the program's country list "database/countries.sav" of `programFolder`.
+std::unique_ptr<CWorld> CreateWorld(const std::filesystem::path& programFolder);
+
+}  // namespace kadrex

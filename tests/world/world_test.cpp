@@ -1,0 +1,120 @@
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+namespace kadrex {
+namespace {
+
+TEST(PersonIds, CountFromThePersonCountUpward) {
+    CWorld world;
+    for (PersonId id = 1; id <= 5; ++id) {
+        world.CreatePerson(id, false, 0, 14);
+    }
+    world.DeletePerson(3);
+    // Counting starts at count + 1 = 5, which is taken: 6. The gap at 3 is not refilled.
+    EXPECT_EQ(world.NewPersonId(), 6u);
+    world.CreatePerson(world.NewPersonId(), false, 0, 14);
+    EXPECT_EQ(world.NewPersonId(), 7u);
+    EXPECT_EQ(world.FindPerson(3), nullptr);
+    ASSERT_NE(world.FindPerson(6), nullptr);
+    EXPECT_EQ(world.FindPerson(6)->nationality, 14);
+}
+
+TEST(PersonIds, RemappingReplacesTakenAndZeroIdsAndRemembersThePair) {
+    CWorld world;
+    world.CreatePerson(1, false, 0, 1);
+    world.CreatePerson(2, false, 0, 1);
+
+    struct Case {
+        PersonId requested;
+        PersonId given;
+    };
+    // After the first three the registry holds 1, 2, 3, 4, 10: counting starts at 6.
+    const Case cases[] = {{2, 3}, {0, 4}, {10, 10}, {1, 6}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(world.CreatePerson(c.requested, true, 1, 1)->id, c.given) << c.requested;
+        EXPECT_EQ(world.IdRemap().at(c.requested), c.given);
+    }
+    EXPECT_EQ(world.FindPerson(3)->kind, 1);
+    world.ClearIdRemap();
+    EXPECT_TRUE(world.IdRemap().empty());
+}
+
+TEST(SquadList, KeepsOrderRemovesEveryCopyAndStopsAt256) {
+    CSquadList squad;
+    for (PersonId id : {5u, 7u, 5u, 9u}) {
+        EXPECT_TRUE(squad.Add(id));
+    }
+    EXPECT_EQ(squad.Remove(5), 2u);
+    EXPECT_EQ(std::vector<PersonId>(squad.Ids().begin(), squad.Ids().end()),
+              (std::vector<PersonId>{7, 9}));
+    EXPECT_EQ(squad.Remove(42), 0u);
+
+    squad.Clear();
+    for (PersonId id = 1; id <= 256; ++id) {
+        ASSERT_TRUE(squad.Add(id));
+    }
+    EXPECT_FALSE(squad.Add(999));
+    EXPECT_EQ(squad.Count(), 256u);
+    EXPECT_FALSE(squad.Contains(999));
+}
+
+class ClubReferences : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCountry& germany = world.Country(14);
+        for (int i = 0; i < 3; ++i) {
+            germany.InsertClub(std::make_unique<CClub>(&world, germany.NewClubId()));
+        }
+        // A gap: club 2 goes, so text numbers no longer equal local numbers.
+        germany.ExtractClub(MakeClubId(14, 2));
+        germany.InsertClub(std::make_unique<CClub>(&world, MakeClubId(14, kNationalTeamLocal)));
+        world.RebuildTextNumbering();
+    }
+    CWorld world;
+};
+
+TEST_F(ClubReferences, NewClubIdsTakeTheLowestFreeNumber) {
+    EXPECT_EQ(world.Country(14).NewClubId(), MakeClubId(14, 2));
+    EXPECT_EQ(world.Country(15).NewClubId(), MakeClubId(15, 1));
+}
+
+TEST_F(ClubReferences, TranslateToTextNumbersAndBack) {
+    struct Case {
+        ClubRef ref;
+        ClubRef text;
+        ClubRef stored;
+    };
+    const ClubRef second = kSecondTeamBit;
+    const Case cases[] = {
+        {MakeClubId(14, 1), MakeClubId(14, 1), MakeClubId(14, 1)},
+        {MakeClubId(14, 3), MakeClubId(14, 2), MakeClubId(14, 2)},
+        {MakeClubId(14, 3) | second, MakeClubId(14, 2) | second, MakeClubId(14, 2) | second},
+        {MakeClubId(14, 2), 0, 0},  // deleted club
+        {MakeClubId(14, 0xFFFF), MakeClubId(14, 0xFFFF), MakeClubId(14, 0xFFFF)},
+        {0x0000FFFF, 0x0000FFFF, 0x0000FFFF},  // no club, written unchanged
+        {MakeClubId(0, 1), 0, 0},
+        {MakeClubId(207, 1), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(world.ToTextReference(c.ref), c.text) << std::hex << c.ref;
+        EXPECT_EQ(world.ToStoredReference(c.ref), c.stored) << std::hex << c.ref;
+    }
+    EXPECT_EQ(world.FromTextReference(MakeClubId(14, 2) | second), MakeClubId(14, 3) | second);
+    EXPECT_EQ(world.FromTextReference(MakeClubId(14, 0xFFFF)), MakeClubId(14, 0xFFFF));
+    EXPECT_EQ(world.FromTextReference(MakeClubId(14, 3)), 0u);
+    EXPECT_EQ(world.FromTextReference(MakeClubId(14, 0)), 0u);
+    EXPECT_EQ(world.Country(14).TextNumberedClubs(), 2);
+}
+
+TEST_F(ClubReferences, ResetReturnsToTheCreatedState) {
+    world.CreatePerson(1, false, 0, 14);
+    world.Reset();
+    EXPECT_EQ(world.Country(14).ClubCount(), 0);
+    EXPECT_EQ(world.PersonCount(), 0u);
+    EXPECT_EQ(world.Country(14).Owner(), &world);
+    EXPECT_EQ(world.Country(206).Index(), 206);
+}
+
+}  // namespace
+}  // namespace kadrex
