@@ -18,6 +18,11 @@ namespace {
 constexpr size_t kHeaderBytes = 16;
 constexpr size_t kIndexRecordBytes = 8;  // offset and length, before the name
 constexpr uint8_t kMagic[4] = {'B', 'I', 'G', 'F'};
+// A packed archive unpacks to less than 16 MiB, and every command of the packed stream
+// yields at least four bytes for each five it takes, so the stream ends within its first
+// 21 MiB; nothing behind that is ever read. Reading no more keeps a large file that merely
+// begins like a packed block from being loaded whole.
+constexpr size_t kMaxPackedArchiveRead = size_t{32} << 20;
 
 constexpr int kMsgNoName = 867;
 constexpr int kMsgCannotRead = 869;
@@ -142,7 +147,8 @@ bool CVantorBig::Open(const fs::path& path, bool readOnly) {
     }
 
     if (IsPackedStart(header)) {
-        std::vector<uint8_t> image(static_cast<size_t>(length));
+        std::vector<uint8_t> image(
+            static_cast<size_t>(std::min<int64_t>(length, kMaxPackedArchiveRead)));
         std::rewind(in.get());
         const bool read = ReadExactly(in.get(), image.data(), image.size());
         in.reset();
