@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -14,11 +16,20 @@
 namespace {
 
 // One scratch folder per run, removed at exit; a packed input's temporary file goes there too.
+// Memory-backed /dev/shm when there is one: every input is a file, and a disk makes the run
+// twenty times slower.
 struct SScratch {
-    std::filesystem::path folder = kadrex::platform::MakeTempFolder("bigfuzz");
+    std::filesystem::path folder = MakeFolder();
     ~SScratch() {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
+    }
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = "/dev/shm/bigfuzz-XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            return pattern;
+        }
+        return kadrex::platform::MakeTempFolder("bigfuzz");
     }
 };
 

@@ -12,7 +12,7 @@
 namespace {
 
 // Small enough that a header asking for a huge picture cannot slow the run down.
-constexpr size_t kLimit = size_t{4} << 20;
+constexpr size_t kLimit = size_t{256} << 10;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "persistence/codec.h"
 #include "persistence/endian.h"
 #include "shell/cp1252.h"
+#include "shell/strings.h"
 
 namespace kadrex {
 
@@ -17,38 +18,17 @@ namespace {
 constexpr size_t kHeaderBytes = 16;
 constexpr size_t kIndexRecordBytes = 8;  // offset and length, before the name
 constexpr uint8_t kMagic[4] = {'B', 'I', 'G', 'F'};
+// A packed archive unpacks to less than 16 MiB, and every command of the packed stream
+// yields at least four bytes for each five it takes, so the stream ends within its first
+// 21 MiB; nothing behind that is ever read. Reading no more keeps a large file that merely
+// begins like a packed block from being loaded whole.
+constexpr size_t kMaxPackedArchiveRead = size_t{32} << 20;
 
 constexpr int kMsgNoName = 867;
 constexpr int kMsgCannotRead = 869;
 constexpr int kMsgInvalid = 871;
 constexpr int kMsgMemberMissing = 874;
 constexpr int kMsgNotOpen = 877;
-
-// The archive's messages. The numbered string table module takes these over once it is in.
-struct SMessage {
-    int number;
-    std::string_view text;
-};
-constexpr SMessage kMessages[] = {
-    {kMsgNoName, "Aucun nom précisé"},
-    {kMsgCannotRead, "Impossible de lire le fichier %s"},
-    {kMsgInvalid, "%s n'est pas un fichier BIG valide"},
-    {kMsgMemberMissing, "Fichier %s introuvable dans le fichier BIG"},
-    {kMsgNotOpen, "Le fichier BIG n'est pas ouvert"},
-};
-
-std::string FormatMessage(int number, std::string_view argument) {
-    std::string text;
-    for (const SMessage& m : kMessages) {
-        if (m.number == number) {
-            text = m.text;
-        }
-    }
-    if (const size_t at = text.find("%s"); at != std::string::npos) {
-        text.replace(at, 2, argument);
-    }
-    return text;
-}
 
 struct SFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -124,8 +104,15 @@ void CVantorBig::Close() {
     fileLength_ = 0;
 }
 
+void CVantorBig::Report(int number) {
+    Show(FormatStr(number));
+}
+
 void CVantorBig::Report(int number, std::string_view argument) {
-    std::string text = FormatMessage(number, argument);
+    Show(FormatStr(number, argument));
+}
+
+void CVantorBig::Show(std::string text) {
     if (text.size() > kMaxMessageLength) {
         // Cut at the start of a UTF-8 character.
         size_t cut = kMaxMessageLength;
@@ -160,7 +147,8 @@ bool CVantorBig::Open(const fs::path& path, bool readOnly) {
     }
 
     if (IsPackedStart(header)) {
-        std::vector<uint8_t> image(static_cast<size_t>(length));
+        std::vector<uint8_t> image(
+            static_cast<size_t>(std::min<int64_t>(length, kMaxPackedArchiveRead)));
         std::rewind(in.get());
         const bool read = ReadExactly(in.get(), image.data(), image.size());
         in.reset();

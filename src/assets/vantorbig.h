@@ -91,7 +91,10 @@ private:
 
     // Reads the index behind the header from `in`, checking every entry against `length`.
     EOpenResult ReadIndex(std::FILE* in, uint64_t length, int32_t count);
-    void Report(int number, std::string_view argument = {});
+    // Formats string `number` of the string table into LastMessage() and shows it unless silent.
+    void Report(int number);
+    void Report(int number, std::string_view argument);
+    void Show(std::string text);
 
     CUserInterface* ui_;
     std::FILE* file_ = nullptr;
