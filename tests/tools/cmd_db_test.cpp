@@ -5,45 +5,25 @@
 #include <map>
 #include <string>
 
-#include "persistence/database.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
-#include "support/completeworld.h"
-#include "support/runprogram.h"
+#include "support/kadrextool.h"
 #include "support/tempdir.h"
-#include "world/world.h"
 
 namespace kadrex {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KadrexToolDb : public ::testing::Test {
+class KadrexToolDb : public test::KadrexToolTest {
 protected:
+    KadrexToolDb() : KadrexToolTest("db") {}
+
     void SetUp() override {
-        tool_ = test::BuiltProgram("kadrex-tool");
-        if (!fs::exists(tool_)) {
-            GTEST_SKIP() << "kadrex-tool is not built";
+        KadrexToolTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        auto world = test::MakeCompleteWorld();
-        world->folder = dir_ / "db";
-        fs::create_directories(world->folder);
-        CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        SaveCompleteWorld(dir_ / "db");
     }
-
-    int Run(const std::string& arguments) {
-        const test::SProgramRun run = test::RunProgram(tool_, "db " + arguments, dir_.Path());
-        out_ = run.out;
-        err_ = run.err;
-        return run.exitCode;
-    }
-
-    fs::path tool_;
-    test::TempDir dir_;
-    std::string out_;
-    std::string err_;
 };
 
 TEST_F(KadrexToolDb, StatsPerCountryAndTotal) {

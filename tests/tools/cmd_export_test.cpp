@@ -5,49 +5,29 @@
 #include <string>
 
 #include "persistence/database.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
-#include "support/completeworld.h"
-#include "support/runprogram.h"
+#include "support/kadrextool.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
-#include "world/world.h"
 
 namespace kadrex {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KadrexToolContainer : public ::testing::Test {
+class KadrexToolContainer : public test::KadrexToolTest {
 protected:
     void SetUp() override {
-        tool_ = test::BuiltProgram("kadrex-tool");
-        if (!fs::exists(tool_)) {
-            GTEST_SKIP() << "kadrex-tool is not built";
+        KadrexToolTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         // A program folder whose own database is the complete world.
         fs::create_directories(dir_ / "program/database");
         fs::copy_file(test::ShippedProgramFolder() / "database/countries.sav",
                       dir_ / "program/database/countries.sav");
         test::WriteFile(dir_ / "program/badges/color/Badge256/bl_sw.tga", "badge 256");
-        auto world = test::MakeCompleteWorld();
-        world->folder = dir_ / "program/database";
-        CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        SaveCompleteWorld(dir_ / "program/database");
     }
-
-    int Run(const std::string& arguments) {
-        const test::SProgramRun run = test::RunProgram(tool_, arguments, dir_.Path());
-        out_ = run.out;
-        err_ = run.err;
-        return run.exitCode;
-    }
-
-    fs::path tool_;
-    test::TempDir dir_;
-    std::string out_;
-    std::string err_;
 };
 
 TEST_F(KadrexToolContainer, ExportThenImportGivesTheFilesOfALoadAndSave) {

@@ -4,46 +4,26 @@
 #include <filesystem>
 #include <string>
 
-#include "persistence/database.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
-#include "support/completeworld.h"
-#include "support/runprogram.h"
+#include "support/kadrextool.h"
 #include "support/tempdir.h"
-#include "world/world.h"
 
 namespace kadrex {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KadrexToolMaster : public ::testing::Test {
+class KadrexToolMaster : public test::KadrexToolTest {
 protected:
+    KadrexToolMaster() : KadrexToolTest("master") {}
+
     void SetUp() override {
-        tool_ = test::BuiltProgram("kadrex-tool");
-        if (!fs::exists(tool_)) {
-            GTEST_SKIP() << "kadrex-tool is not built";
+        KadrexToolTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        auto world = test::MakeCompleteWorld();
-        world->folder = dir_ / "game/database";
-        fs::create_directories(world->folder);
-        CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
-        test::WriteFile(world->folder / "MaleNames.txt", "Hans\r\nPeter\r\n");
+        SaveCompleteWorld(dir_ / "game/database");
+        test::WriteFile(dir_ / "game/database/MaleNames.txt", "Hans\r\nPeter\r\n");
     }
-
-    int Run(const std::string& arguments) {
-        const test::SProgramRun run = test::RunProgram(tool_, "master " + arguments, dir_.Path());
-        out_ = run.out;
-        err_ = run.err;
-        return run.exitCode;
-    }
-
-    fs::path tool_;
-    test::TempDir dir_;
-    std::string out_;
-    std::string err_;
 };
 
 TEST_F(KadrexToolMaster, BuildsTheSameFileEachTime) {
