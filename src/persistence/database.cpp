@@ -41,14 +41,6 @@ bool WriteFile(const std::filesystem::path& path, Write write) {
     return file.Close();
 }
 
-std::string PersonText(const CPlayer& person) {
-    CKLFile file;
-    file.OpenWriteBuffer();
-    WritePlayerText(file, person);
-    file.Close();
-    return file.Written();
-}
-
 }  // namespace
 
 std::filesystem::path CountryFilePath(const std::filesystem::path& folder, int country) {
@@ -191,15 +183,12 @@ void LoadWithout(CWorld& world, CRepairLog* log) {
         CPlayer* player = world.FindPerson(id);
         ResolvePlayerReferences(*player);
         const int clubCountry = IsCountryIndex(player->nationality) ? player->nationality : 0;
-        if (log == nullptr) {
-            RepairPlayer(*player, clubCountry);
-            continue;
-        }
-        const std::string before = PersonText(*player);
-        RepairPlayer(*player, clubCountry);
-        ReportDifferences(
-            log, "Player without a club " + player->firstName.str() + " " + player->surname.str(),
-            before, PersonText(*player));
+        RepairReported(
+            log, [&] { return PlayerText(*player); }, [&] { RepairPlayer(*player, clubCountry); },
+            [&] {
+                return "Player without a club " + player->firstName.str() + " " +
+                       player->surname.str();
+            });
     }
 }
 

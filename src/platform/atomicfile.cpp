@@ -38,25 +38,40 @@ bool CAtomicFile::Open(const fs::path& target) {
     return true;
 }
 
-bool CAtomicFile::Write(std::span<const std::byte> bytes) {
-    if (fd_ < 0 || failed_) {
-        return false;
-    }
-    const std::byte* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd_, data, left);
+namespace {
+
+// Writes all of `bytes` through `put(data, size, done)`, one call per piece the system takes
+// (`done` bytes were written before); retries on EINTR. False when the system refuses.
+template <typename Put>
+bool WriteAll(std::span<const std::byte> bytes, Put put) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = put(bytes.data() + done, bytes.size() - done, done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            failed_ = true;
             return false;
         }
-        data += written;
-        left -= static_cast<size_t>(written);
-        size_ += static_cast<uint64_t>(written);
+        done += static_cast<size_t>(written);
     }
+    return true;
+}
+
+}  // namespace
+
+bool CAtomicFile::Write(std::span<const std::byte> bytes) {
+    if (fd_ < 0 || failed_) {
+        return false;
+    }
+    const bool ok = WriteAll(bytes, [this](const std::byte* data, size_t size, size_t) {
+        return ::write(fd_, data, size);
+    });
+    if (!ok) {
+        failed_ = true;
+        return false;
+    }
+    size_ += bytes.size();
     return true;
 }
 
@@ -68,22 +83,12 @@ bool CAtomicFile::WriteAt(uint64_t offset, std::span<const std::byte> bytes) {
         failed_ = true;
         return false;
     }
-    const std::byte* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t written = ::pwrite(fd_, data, left, static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failed_ = true;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-        offset += static_cast<uint64_t>(written);
-    }
-    return true;
+    const bool ok =
+        WriteAll(bytes, [this, offset](const std::byte* data, size_t size, size_t done) {
+            return ::pwrite(fd_, data, size, static_cast<off_t>(offset + done));
+        });
+    failed_ = !ok;
+    return ok;
 }
 
 bool CAtomicFile::Write(std::string_view text) {

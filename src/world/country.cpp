@@ -78,15 +78,7 @@ bool BeginSection(CKLFile& file, std::string_view tag) {
     return BeginRecord(file, tag);
 }
 
-// A record serialised as text, for the repair report: the lines that differ.
-std::string PersonText(const CPlayer& person) {
-    CKLFile file;
-    file.OpenWriteBuffer();
-    WritePlayerText(file, person);
-    file.Close();
-    return file.Written();
-}
-
+// A club record serialised as text, for the repair report: the lines that differ.
 std::string ClubText(const CClub& club) {
     CKLFile file;
     file.OpenWriteBuffer();
@@ -691,25 +683,17 @@ void CCountry::Repair(CRepairLog* log) {
     // the comparison.
     RebuildTextNumbering();
     for (auto& [id, club] : clubs_) {
-        if (log == nullptr) {
-            club->Repair();
-            continue;
-        }
-        const std::string before = ClubText(*club);
-        club->Repair();
-        ReportDifferences(log, label + ", club " + club->names[0].str(), before, ClubText(*club));
+        RepairReported(
+            log, [&] { return ClubText(*club); }, [&] { club->Repair(); },
+            [&] { return label + ", club " + club->names[0].str(); });
     }
     for (auto& [id, person] : additionalManagers) {
-        if (log == nullptr) {
-            RepairPlayer(*person, index_);
-            continue;
-        }
-        const std::string before = PersonText(*person);
-        RepairPlayer(*person, index_);
-        ReportDifferences(
-            log,
-            label + ", additional manager " + person->firstName.str() + " " + person->surname.str(),
-            before, PersonText(*person));
+        RepairReported(
+            log, [&] { return PlayerText(*person); }, [&] { RepairPlayer(*person, index_); },
+            [&] {
+                return label + ", additional manager " + person->firstName.str() + " " +
+                       person->surname.str();
+            });
     }
     for (auto& [number, referee] : referees) {
         if (referee.particularity < 0 || referee.particularity >= CReferee::kParticularityCount) {

@@ -168,6 +168,14 @@ bool WritePlayerText(CKLFile& file, const CPlayer& player) {
     return ok;
 }
 
+std::string PlayerText(const CPlayer& player) {
+    CKLFile file;
+    file.OpenWriteBuffer();
+    WritePlayerText(file, player);
+    file.Close();
+    return file.Written();
+}
+
 bool ReadPlayerText(CKLFile& file, CPlayer& player, uint32_t version) {
     if (!BeginRecord(file, kTag)) {
         return false;

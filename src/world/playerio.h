@@ -4,6 +4,7 @@
 // FromTextReference, ToStoredReference).
 
 #include <cstdint>
+#include <string>
 
 namespace kadrex {
 
@@ -16,6 +17,8 @@ struct CPlayer;
 // attributes and positions, club references as (country index, text reference), contract
 // data, the "HIST" block, the comment on one line (CR removed, LF as tab) and the extra byte.
 bool WritePlayerText(CKLFile& file, const CPlayer& player);
+// The "PLAYER" record as WritePlayerText writes it, in memory (the repair report compares it).
+std::string PlayerText(const CPlayer& player);
 
 // Reads the next "PLAYER" record of a file of version `version` into `player`, up to and
 // including its end marker; lines left before the end marker are passed over.

@@ -30,4 +30,17 @@ inline void ReportRepair(CRepairLog* log, std::string_view line) {
 void ReportDifferences(CRepairLog* log, std::string_view what, std::string_view before,
                        std::string_view after);
 
+// Runs `repair()` on a record. With a log, reports what it changed in the record's text form
+// `textOf()`, prefixed with `what()`; neither is computed when the passes run silently.
+template <typename TextOf, typename Repair, typename What>
+void RepairReported(CRepairLog* log, TextOf&& textOf, Repair&& repair, What&& what) {
+    if (log == nullptr) {
+        repair();
+        return;
+    }
+    const std::string before = textOf();
+    repair();
+    ReportDifferences(log, what(), before, textOf());
+}
+
 }  // namespace kadrex
