@@ -682,17 +682,19 @@ void CCountry::Repair(CRepairLog* log) {
     // The text form of a club is written through the numbering, which must be current for
     // the comparison.
     RebuildTextNumbering();
-    for (auto& [id, club] : clubs_) {
+    for (auto& entry : clubs_) {
+        CClub& club = *entry.second;
         RepairReported(
-            log, [&] { return ClubText(*club); }, [&] { club->Repair(); },
-            [&] { return label + ", club " + club->names[0].str(); });
+            log, [&] { return ClubText(club); }, [&] { club.Repair(); },
+            [&] { return label + ", club " + club.names[0].str(); });
     }
-    for (auto& [id, person] : additionalManagers) {
+    for (auto& entry : additionalManagers) {
+        CPlayer& person = *entry.second;
         RepairReported(
-            log, [&] { return PlayerText(*person); }, [&] { RepairPlayer(*person, index_); },
+            log, [&] { return PlayerText(person); }, [&] { RepairPlayer(person, index_); },
             [&] {
-                return label + ", additional manager " + person->firstName.str() + " " +
-                       person->surname.str();
+                return label + ", additional manager " + person.firstName.str() + " " +
+                       person.surname.str();
             });
     }
     for (auto& [number, referee] : referees) {
