@@ -307,7 +307,8 @@ constexpr uint8_t kCoreStaff[] = {staffkind::kManager,         staffkind::kCommi
 constexpr uint8_t kBoardOnly[] = {staffkind::kManager, staffkind::kCommitteePresident,
                                   staffkind::kPresident};
 
-struct SClubSpec {
+// What the generator makes of one club.
+struct SClubPlan {
     int level = 0;     // division level, 0 = top
     int quality = 50;  // the players' level
     int playersMin = 14;
@@ -335,11 +336,11 @@ private:
     bool BuildLeagues(CCountry& country, int system, int strength, bool fullStaff,
                       std::string& error);
     bool PlaceCupMatchdays(int country, CDBCup& cup, int firstDay, int lastDay, std::string& error);
-    CClub* NewClub(CCountry& country, const SClubSpec& clubPlan);
-    void FillClub(CCountry& country, CClub& club, const SClubSpec& clubPlan);
-    void AddStadium(CCountry& country, CClub& club, const SClubSpec& clubPlan, int capacity);
-    void AddPlayers(CCountry& country, CClub& club, const SClubSpec& clubPlan);
-    void AddStaff(CCountry& country, CClub& club, const SClubSpec& clubPlan);
+    CClub* NewClub(CCountry& country, const SClubPlan& clubPlan);
+    void FillClub(CCountry& country, CClub& club, const SClubPlan& clubPlan);
+    void AddStadium(CCountry& country, CClub& club, const SClubPlan& clubPlan, int capacity);
+    void AddPlayers(CCountry& country, CClub& club, const SClubPlan& clubPlan);
+    void AddStaff(CCountry& country, CClub& club, const SClubPlan& clubPlan);
     CPlayer* NewPlayer(CClub& club, int nationality, uint8_t position, int quality, int age);
     void MakePlayer(CPlayer& player, uint8_t position, int quality, int age);
     void AddNationalTeam(CCountry& country);
@@ -442,7 +443,7 @@ bool CBuilder::BuildCountry(int index, std::string& error) {
     } else {
         const int clubs = random.Uniform(plan_.looseClubsMin, plan_.looseClubsMax);
         for (int i = 0; i < clubs; ++i) {
-            SClubSpec clubPlan;
+            SClubPlan clubPlan;
             clubPlan.level = i == 0 ? 0 : 1;
             clubPlan.quality = strength - 4 * i + random.Uniform(-3, 3);
             clubPlan.playersMin = std::max(14, plan_.playersMin);
@@ -485,7 +486,7 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
         levels = std::max(levels, level + 1);
         const int teams = static_cast<int>(league->maxTeams);
         for (int rank = 0; rank < teams; ++rank) {
-            SClubSpec clubPlan;
+            SClubPlan clubPlan;
             clubPlan.level = level;
             // The stronger clubs of a league come first; each level is a step down.
             const int spread = teams > 1 ? 12 * rank / (teams - 1) : 0;
@@ -587,7 +588,7 @@ bool CBuilder::PlaceCupMatchdays(int country, CDBCup& cup, int firstDay, int las
     return true;
 }
 
-CClub* CBuilder::NewClub(CCountry& country, const SClubSpec& clubPlan) {
+CClub* CBuilder::NewClub(CCountry& country, const SClubPlan& clubPlan) {
     CClub* club = country.CreateClub();
     if (club == nullptr) {
         return nullptr;
@@ -598,7 +599,7 @@ CClub* CBuilder::NewClub(CCountry& country, const SClubSpec& clubPlan) {
     return club;
 }
 
-void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
+void CBuilder::FillClub(CCountry& country, CClub& club, const SClubPlan& clubPlan) {
     CDemoRandom& random = *random_now_;
     const SClubNames names = forge_->NewClub(random);
     for (int k = 0; k < kLanguageCount; ++k) {
@@ -727,7 +728,7 @@ void CBuilder::FillClub(CCountry& country, CClub& club, const SClubSpec& clubPla
     // The partner and rivals come when the country's clubs are all there (LinkFormerClubs).
 }
 
-void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& clubPlan, int capacity) {
+void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubPlan& clubPlan, int capacity) {
     CDemoRandom& random = *random_now_;
     const uint32_t number = country.AddStadium();
     if (number == 0) {
@@ -761,7 +762,7 @@ void CBuilder::AddStadium(CCountry& country, CClub& club, const SClubSpec& clubP
     club.stadiumFlags = CClub::kStadiumMainStand;
 }
 
-void CBuilder::AddPlayers(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
+void CBuilder::AddPlayers(CCountry& country, CClub& club, const SClubPlan& clubPlan) {
     CDemoRandom& random = *random_now_;
     const int count = random.Uniform(clubPlan.playersMin, clubPlan.playersMax);
     const int goalkeepers = count >= 22 ? 3 : 2;
@@ -966,7 +967,7 @@ void CBuilder::MakePlayer(CPlayer& player, uint8_t position, int quality, int ag
     }
 }
 
-void CBuilder::AddStaff(CCountry& country, CClub& club, const SClubSpec& clubPlan) {
+void CBuilder::AddStaff(CCountry& country, CClub& club, const SClubPlan& clubPlan) {
     CDemoRandom& random = *random_now_;
     std::vector<uint8_t> kinds;
     if (clubPlan.fullStaff) {
