@@ -13,11 +13,11 @@
 #include <string>
 #include <system_error>
 
-#include "persistence/database.h"
-#include "persistence/databasecontainer.h"
+#include "base/progress.h"
+#include "databaseio/database.h"
+#include "databaseio/databasecontainer.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
-#include "shell/progress.h"
 #include "world/world.h"
 
 namespace {

@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "demogen/programfolder.h"
-#include "persistence/database.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace {

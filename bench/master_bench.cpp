@@ -18,13 +18,14 @@
 #include <string>
 #include <system_error>
 
-#include "persistence/database.h"
-#include "persistence/masterbuild.h"
+#include "admin/buildreports.h"
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
+#include "databaseio/masterbuild.h"
 #include "persistence/namepool.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace {
@@ -128,7 +129,8 @@ void BM_MasterBuild(benchmark::State& state) {
     setup.batch = true;
     setup.namesFolder = where->database;
     setup.outputFile = scratch / "Master.dat";
-    setup.reportFolder = scratch;
+    CBuildReports reports(scratch, 0, 0);
+    setup.reports = &reports;
     setup.badges.folder = platform::FindCaseInsensitive(where->program / "badges");
 
     double peak = 0;

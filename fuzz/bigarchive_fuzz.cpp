@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/vantorbig.h"
+#include "base/userinterface.h"
 #include "platform/tempfile.h"
-#include "shell/userinterface.h"
 
 namespace {
 

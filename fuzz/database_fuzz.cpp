@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "persistence/database.h"
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "persistence/klfile.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) {

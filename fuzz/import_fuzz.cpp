@@ -13,9 +13,9 @@
 #include <string>
 #include <system_error>
 
-#include "persistence/databasecontainer.h"
+#include "base/progress.h"
+#include "databaseio/databasecontainer.h"
 #include "platform/tempfile.h"
-#include "shell/progress.h"
 #include "world/world.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/buildflags.h"
+#include "base/strings.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
-#include "shell/settings.h"
-#include "shell/strings.h"
 #include "world/club.h"
 #include "world/country.h"
 #include "world/date.h"
@@ -85,7 +85,7 @@ void CBuildReports::Append(std::string_view file, std::string_view text) const {
     std::fclose(out);
 }
 
-void CBuildReports::Country(const CCountry& country) const {
+void CBuildReports::Country(const CCountry& country) {
     const std::string name = NameLine(country.names[0]);
     if (On(buildflag::kOutputBadge)) {
         Append(kReportBadges, name);
@@ -118,7 +118,7 @@ void CBuildReports::Country(const CCountry& country) const {
     }
 }
 
-void CBuildReports::ClubStart(const CClub& club) const {
+void CBuildReports::ClubStart(const CClub& club) {
     if (On(buildflag::kLogPs2)) {
         Append(kReportLog, FormatText("  %s\n", club.Name(language_)));
     }
@@ -127,7 +127,7 @@ void CBuildReports::ClubStart(const CClub& club) const {
     }
 }
 
-void CBuildReports::ClubBadge(const CClub& club, std::string_view badgeTemplate) const {
+void CBuildReports::ClubBadge(const CClub& club, std::string_view badgeTemplate) {
     if (On(buildflag::kLogPs2)) {
         Append(kReportLog, FormatText("  %s\n", badgeTemplate));
     }
@@ -136,7 +136,7 @@ void CBuildReports::ClubBadge(const CClub& club, std::string_view badgeTemplate)
     }
 }
 
-void CBuildReports::ClubEnd(const CClub& club) const {
+void CBuildReports::ClubEnd(const CClub& club) {
     if (On(buildflag::kOutputKits)) {
         Append(kReportKits, KitLines(club));
     }
@@ -144,6 +144,20 @@ void CBuildReports::ClubEnd(const CClub& club) const {
         Append(kReportStadiums, FormatText("  %-30s %d\n", club.names[0].view(),
                                            static_cast<int32_t>(club.stadium)));
     }
+}
+
+void CBuildReports::League(const CDBLeague& league) {
+    Append(kReportLeagues, LeagueLine(league));
+}
+
+std::string CBuildReports::LeagueLine(const CDBLeague& league) {
+    std::string_view countryName;
+    const CWorld* world = league.World();
+    if (world != nullptr && IsCountryIndex(league.Owner())) {
+        countryName = world->Country(league.Owner()).names[2];
+    }
+    return FormatText("%d,0,%s,%s\n", static_cast<int32_t>(league.Id().Value()), countryName,
+                      league.names[2]);
 }
 
 std::string CBuildReports::TeamIdLine(const CClub& club) {

@@ -10,24 +10,27 @@
 //   "MappingTeamIDs.txt"   0x80000000  one line per club (national teams excluded)
 //   "MappingPlayer.txt"    0x40000000  per club of a country: a club line, then its persons
 //
-// ("MappingLeagues.txt", 0x20000000, is the league record's own report.)
+//   "MappingLeagues.txt"   0x20000000  one line per league, as the league records report it
 //
 // Every line group is appended to its file by name in the report folder, the file being
 // opened for appending and closed again at once; nothing here ever truncates a report. A file
 // that cannot be opened is skipped without a word. Lines end in a single line feed. Texts are
 // the records' Windows-1252 bytes as they stand.
 //
-// The build hands the reports to the record writers only in the pass that fills the buffer,
-// so each line is written once per build.
+// The build hands the reports to the record writers as their report sink, only in the pass
+// that fills the buffer, so each line is written once per build.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "world/buildreportsink.h"
+
 namespace kadrex {
 
 class CCountry;
+class CDBLeague;
 class CWorld;
 struct CClub;
 struct CPlayer;
@@ -41,7 +44,7 @@ inline constexpr std::string_view kReportTeamIds = "MappingTeamIDs.txt";
 inline constexpr std::string_view kReportPlayers = "MappingPlayer.txt";
 inline constexpr std::string_view kReportLeagues = "MappingLeagues.txt";
 
-class CBuildReports {
+class CBuildReports final : public CBuildReportSink {
 public:
     // Reports of a build in `language` (0..4) with `flags`, appended to files in `folder`
     // (empty: the current folder).
@@ -52,23 +55,28 @@ public:
 
     // The country record, before anything else: its name (slot 0) to "badges.txt", "kits.txt"
     // and "logPS2_Database.txt"; then "MappingPlayer.txt" for each of its clubs in club order.
-    void Country(const CCountry& country) const;
+    void Country(const CCountry& country) override;
 
     // The club record, at its start: "  %s\n" with the name in the build's language to the
     // log; then its "MappingTeamIDs.txt" line unless it is a national team.
-    void ClubStart(const CClub& club) const;
+    void ClubStart(const CClub& club) override;
     // The club record's badge step, with the badge name template it writes: "  %s\n" to the
     // log and "  %-30s %s\n" with the club's name (slot 0) to "badges.txt".
-    void ClubBadge(const CClub& club, std::string_view badgeTemplate) const;
+    void ClubBadge(const CClub& club, std::string_view badgeTemplate) override;
     // The club record's end: its two kit lines to "kits.txt" and its stadium line to
     // "stadium.txt".
-    void ClubEnd(const CClub& club) const;
+    void ClubEnd(const CClub& club) override;
+    // A league of a league-mapping build: "%d,0,%s,%s\n" with its competition id, the French
+    // name of its country (empty outside a country) and its French name, to
+    // "MappingLeagues.txt".
+    void League(const CDBLeague& league) override;
 
     // --- the lines, as they are appended ---
     static std::string TeamIdLine(const CClub& club);
     static std::string KitLines(const CClub& club);
     static std::string PlayerClubLine(const CClub& club);
     static std::string PlayerLine(const CPlayer& person);
+    static std::string LeagueLine(const CDBLeague& league);
     // The line of the person's main position: 0 none, 1 goalkeeper, 2 defence (RB, LB, CD, SW,
     // RWB, LWB), 3 midfield (ANC, DM, RM, LM, CM, AM), 4 attack (RW, LW, CF, ST).
     static int TeamLine(const CPlayer& person);

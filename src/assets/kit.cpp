@@ -5,7 +5,7 @@
 
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
-#include "world/recordversion.h"
+#include "persistence/recordversion.h"
 
 namespace kadrex {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <system_error>
 
+#include "base/cp1252.h"
+#include "base/strings.h"
 #include "persistence/codec.h"
 #include "persistence/endian.h"
-#include "shell/cp1252.h"
-#include "shell/strings.h"
 
 namespace kadrex {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/userinterface.h"
 #include "platform/tempfile.h"
-#include "shell/userinterface.h"
 
 namespace kadrex {
 

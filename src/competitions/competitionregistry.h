@@ -4,7 +4,6 @@
 // keeps the two sides of every link mirrored (B among A's targets <=> A among B's sources)
 // when links are made, cut or a node is deleted.
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -13,6 +12,8 @@
 #include "competitions/dbcompetition.h"
 
 namespace kadrex {
+
+class CBuildReportSink;
 
 class CScriptAccess;
 class CWorld;
@@ -67,9 +68,9 @@ public:
     void ClearTargets(CompetitionId id);
     void ClearSources(CompetitionId id);
 
-    // Side reports of the binary writers ("MappingLeagues.txt") are appended in this folder;
-    // empty means the current folder.
-    std::filesystem::path reportFolder;
+    // Where the league records of a master data build report themselves (the league-mapping
+    // report); none outside a build.
+    CBuildReportSink* reports = nullptr;
 
 private:
     NodeMap nodes_;

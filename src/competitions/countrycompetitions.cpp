@@ -5,6 +5,7 @@
 #include <bit>
 #include <string>
 
+#include "base/strings.h"
 #include "competitions/competitionregistry.h"
 #include "competitions/dbcup.h"
 #include "competitions/dbleague.h"
@@ -13,7 +14,6 @@
 #include "competitions/scriptaccess.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
-#include "shell/strings.h"
 #include "world/world.h"
 
 namespace kadrex {

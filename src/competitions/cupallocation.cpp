@@ -1,8 +1,8 @@
 #include "competitions/cupallocation.h"
 
+#include "base/strings.h"
 #include "persistence/endian.h"
 #include "persistence/klfile.h"
-#include "shell/strings.h"
 
 namespace kadrex {
 

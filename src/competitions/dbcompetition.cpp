@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "competitions/competitionregistry.h"
 #include "competitions/scriptaccess.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
-#include "shell/cp1252.h"
 
 namespace kadrex {
 

@@ -144,11 +144,12 @@ public:
     MoneyValues money{};  // 1 first-place bonus, 2 deduction per place, 3 television bonus
     int8_t level = -1;    // division level of a league, 0 = top; -1 = none
 
+    // The world of the registry, or nullptr.
+    CWorld* World() const;
+
 protected:
     // The script module of the registry (the stand-in without one).
     CScriptAccess& Scripts() const;
-    // The world of the registry, or nullptr.
-    CWorld* World() const;
     // Owner put in place of a negative owner in ids read by this node: the owner of its tree.
     int TreeOwner() const { return rootId_.Owner(); }
 

@@ -8,6 +8,7 @@
 #include "competitions/keywordtable.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
+#include "world/buildreportsink.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -268,28 +269,11 @@ void CDBLeague::WriteBinary(CMemStream& stream, uint32_t flags,
     stream.PutDword(squadRules);
     WriteBinaryTail(stream, ownerOverride);
     // The side report is written once, in the pass that fills the buffer.
-    if ((flags & kBuildFlagMappingLeagues) != 0 && !stream.Measuring()) {
-        AppendMappingLine();
-    }
-}
-
-void CDBLeague::AppendMappingLine() const {
     const CompetitionRegistry* registry = Registry();
-    const CWorld* world = World();
-    std::string countryName;
-    if (world != nullptr && IsCountryIndex(Owner())) {
-        countryName = world->Country(Owner()).names[2];
+    if ((flags & kBuildFlagMappingLeagues) != 0 && !stream.Measuring() && registry != nullptr &&
+        registry->reports != nullptr) {
+        registry->reports->League(*this);
     }
-    const std::filesystem::path path =
-        (registry != nullptr ? registry->reportFolder : std::filesystem::path()) /
-        "MappingLeagues.txt";
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        return;  // report files that cannot be opened are skipped
-    }
-    std::fprintf(file, "%d,0,%s,%s\n", static_cast<int32_t>(Id().Value()), countryName.c_str(),
-                 names[2].c_str());
-    std::fclose(file);
 }
 
 std::string CDBLeague::MatchdayLabel(int matchday) const {

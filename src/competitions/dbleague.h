@@ -81,8 +81,6 @@ public:
     uint8_t wageFactor = 100;       // per cent, 1..250
 
 private:
-    // The "MappingLeagues.txt" line of a league export build.
-    void AppendMappingLine() const;
     // Team `index` as the text stream stores it.
     ClubRef ExportedTeam(int index) const;
 

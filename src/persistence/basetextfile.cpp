@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/strings.h"
 #include "platform/paths.h"
-#include "shell/strings.h"
 
 namespace kadrex {
 

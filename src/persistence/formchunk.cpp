@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "persistence/endian.h"
 #include "persistence/wholefile.h"
-#include "shell/cp1252.h"
 
 namespace kadrex {
 

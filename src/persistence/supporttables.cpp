@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 
 namespace kadrex {
 

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "assets/badges.h"
+#include "base/userinterface.h"
 #include "persistence/namepool.h"
 #include "persistence/supporttables.h"
 #include "shell/databaselist.h"
 #include "shell/settings.h"
-#include "shell/userinterface.h"
 
 namespace kadrex {
 

@@ -4,12 +4,12 @@
 #include <system_error>
 #include <vector>
 
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "competitions/competitionregistry.h"
-#include "persistence/database.h"
+#include "databaseio/database.h"
 #include "platform/paths.h"
 #include "shell/databaseoperations.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
 
 namespace kadrex {
 

@@ -1,7 +1,7 @@
 #include "shell/clubcommands.h"
 
-#include "shell/strings.h"
-#include "shell/userinterface.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "persistence/database.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace kadrex {

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "persistence/databasecontainer.h"  // EExportResult, EImportResult
+#include "databaseio/databasecontainer.h"  // EExportResult, EImportResult
 
 namespace kadrex {
 

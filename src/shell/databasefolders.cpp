@@ -4,10 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace kadrex {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "shell/strings.h"
-#include "shell/userinterface.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 
 namespace kadrex {
 

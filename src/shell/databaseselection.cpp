@@ -2,10 +2,10 @@
 
 #include <system_error>
 
+#include "base/strings.h"
 #include "platform/paths.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
-#include "shell/strings.h"
 
 namespace kadrex {
 

@@ -1,6 +1,6 @@
 #include "shell/longtimeprogress.h"
 
-#include "shell/strings.h"
+#include "base/strings.h"
 
 namespace kadrex {
 

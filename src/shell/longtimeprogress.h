@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/progress.h"
+#include "base/progress.h"
 
 namespace kadrex {
 

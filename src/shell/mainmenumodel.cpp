@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "competitions/competitionid.h"
 #include "competitions/competitionregistry.h"
 #include "competitions/dbleague.h"
 #include "shell/settings.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
 #include "world/club.h"
 #include "world/player.h"
 #include "world/world.h"

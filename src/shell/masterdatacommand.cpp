@@ -1,7 +1,8 @@
 // The master data build as the editor's command and the batch build run it: the inputs come
 // from the application context (the program folder's names files and "database" folder, the
 // badge places, the name pool and the batch's standard output).
-#include "persistence/masterbuild.h"
+#include "admin/buildreports.h"
+#include "databaseio/masterbuild.h"
 #include "platform/paths.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
@@ -19,7 +20,9 @@ bool BuildMasterData(CAppContext& context, CWorld& world, int language, bool bat
     setup.namesFolder = databaseFolder;
     setup.outputFile = MasterDataFilePath(databaseFolder, batch, buildFlags, language);
     setup.badges = context.BadgePlaces();
-    setup.console = context.console;  // the reports go to the current folder
+    setup.console = context.console;
+    CBuildReports reports({}, language, buildFlags);  // appended in the current folder
+    setup.reports = &reports;
     CMasterBuild build(world, context.namePool, std::move(setup));
     const EMasterBuildResult result = build.Run(progress, context.Ui());
     return result != EMasterBuildResult::kCannotCreate &&

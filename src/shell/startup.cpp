@@ -4,10 +4,10 @@
 #include <iostream>
 #include <system_error>
 
+#include "base/cp1252.h"
+#include "base/strings.h"
 #include "platform/instancelock.h"
 #include "shell/batchbuild.h"
-#include "shell/cp1252.h"
-#include "shell/strings.h"
 
 namespace kadrex {
 

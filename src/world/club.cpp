@@ -1,28 +1,24 @@
 #include "world/club.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-#include "admin/buildreports.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
+#include "persistence/recordversion.h"
+#include "world/buildreportsink.h"
 #include "world/country.h"
 #include "world/player.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
-#include "world/recordversion.h"
 #include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
 
 namespace {
-
-// New clubs are named "Club %d" with one running number for all of them.
-std::atomic<int> gNewClubNumber{0};
 
 constexpr char kHistTag[] = "HIST";
 constexpr char kVersionTag[] = "VERSION";
@@ -101,7 +97,8 @@ CCountry* CountryOfClub(const CClub& club) {
 }  // namespace
 
 CClub::CClub(CWorld* owner, ClubId id) : owner(owner), id(id) {
-    const int number = ++gNewClubNumber;
+    // New clubs of a world are named "Club %d" with one running number for all of them.
+    const int number = owner != nullptr ? owner->NextNewClubNumber() : 1;
     char name[32];
     std::snprintf(name, sizeof name, "Club %d", number);
     for (int k = 0; k < kLanguageCount; ++k) {

@@ -18,7 +18,7 @@
 
 #include "assets/badges.h"
 #include "assets/kit.h"
-#include "shell/settings.h"
+#include "base/buildflags.h"
 #include "world/clubrecord.h"
 #include "world/fixedtext.h"
 #include "world/ids.h"
@@ -30,7 +30,7 @@ namespace kadrex {
 class CWorld;
 class CKLFile;
 class CMemStream;
-class CBuildReports;
+class CBuildReportSink;
 class CNamePool;
 struct CPlayer;
 struct CClub;
@@ -115,7 +115,7 @@ struct SClubBinaryContext {
     std::function<int(const CClub&)> leagueLevel;
     // The side reports of a master data build, given only in the pass that fills the buffer
     // (each line is then written once); none otherwise.
-    const CBuildReports* reports = nullptr;
+    CBuildReportSink* reports = nullptr;
 };
 
 // Team figures shown by the club view: players (kind 0) of a team, and the average rating of
@@ -163,7 +163,8 @@ struct CClub {
     static constexpr int kTeamColour = 0;         // team colour id 0..23; picks the pattern badge
     static constexpr int kMerchandiseColour = 2;  // merchandise colour id 0..4
 
-    // A new club: names "Club %d" with a number shared by all new clubs, the badge of a new
+    // A new club: names "Club %d" with a number shared by all new clubs of the owner (1 without
+    // one), the badge of a new
     // club, a new kit, located in the country of its id; everything else 0 or empty.
     CClub(CWorld* owner, ClubId id);
 

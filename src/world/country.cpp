@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "admin/buildreports.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
+#include "persistence/recordversion.h"
+#include "world/buildreportsink.h"
 #include "world/date.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
-#include "world/recordversion.h"
 #include "world/repairlog.h"
 #include "world/staff.h"
 #include "world/versionrecord.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
+#include "base/buildflags.h"
 #include "world/club.h"
 #include "world/fixedtext.h"
 #include "world/ids.h"

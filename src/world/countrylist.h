@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/settings.h"
+#include "base/buildflags.h"
 
 namespace kadrex {
 

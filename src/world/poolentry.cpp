@@ -5,8 +5,8 @@
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
+#include "persistence/recordversion.h"
 #include "world/recordio.h"
-#include "world/recordversion.h"
 #include "world/world.h"
 
 namespace kadrex {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/settings.h"
+#include "base/buildflags.h"
 #include "world/ids.h"
 
 namespace kadrex {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "persistence/klfile.h"
+#include "persistence/recordversion.h"
 #include "world/recordio.h"
-#include "world/recordversion.h"
 
 namespace kadrex {
 

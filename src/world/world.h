@@ -80,6 +80,9 @@ public:
 
     const std::vector<CountryListEntry>& CountryList() const { return countryList_; }
 
+    // The running number of the "Club %d" name of every club created in this world.
+    int NextNewClubNumber() { return ++newClubNumber_; }
+
     // Where records draw their random values (staff random byte, repaired shirt numbers). A
     // seeded generator unless one was set; tests set a fixed source.
     CRandomSource& Random() const { return *random_; }
@@ -109,6 +112,7 @@ private:
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
+    int newClubNumber_ = 0;
     std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
     CCompetitionScripts scripts_;  // before the registry, which uses it
     CompetitionRegistry competitions_{this};

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "base/progress.h"
+#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
-#include "persistence/masterbuild.h"
+#include "databaseio/masterbuild.h"
 #include "persistence/namepool.h"
-#include "shell/progress.h"
 #include "shell/settings.h"
-#include "shell/userinterface.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/date.h"
@@ -123,7 +123,7 @@ TEST_F(BuildReports, CountryLinesGoToTheNameReportsAndThePersonMapping) {
 }
 
 TEST_F(BuildReports, ClubLinesFollowTheRecord) {
-    const CBuildReports reports(dir.Path(), 1, kAllReports);
+    CBuildReports reports(dir.Path(), 1, kAllReports);
     reports.ClubStart(*club);
     reports.ClubBadge(*club, "COLOR/Badge%d/BL_SW.TGA");
     reports.ClubEnd(*club);
@@ -157,7 +157,7 @@ TEST_F(BuildReports, EachReportNeedsItsOwnFlag) {
     };
     for (const auto& c : cases) {
         TempDir folder;
-        const CBuildReports reports(folder.Path(), 0, c.flag | buildflag::kPs2);
+        CBuildReports reports(folder.Path(), 0, c.flag | buildflag::kPs2);
         EXPECT_TRUE(reports.Any());
         reports.Country(world.Country(14));
         reports.ClubStart(*club);
@@ -191,6 +191,18 @@ TEST_F(BuildReports, LinesAreAppendedAndUnopenableFilesSkipped) {
     EXPECT_TRUE(fs::is_directory(dir / "kits.txt"));
 }
 
+TEST_F(BuildReports, LeaguesAreListedWithTheirCountryInFrench) {
+    world.Country(14).names[2] = "Allemagne";
+    auto* league = static_cast<CDBLeague*>(world.Competitions().Add(std::make_unique<CDBLeague>(
+        CompetitionId(14, kKindLeague, 0), CompetitionId(14, kKindRoot, 0))));
+    league->names[2] = "Bundesliga";
+    CBuildReports reports(dir.Path(), 0, buildflag::kExportLeagues);
+    reports.League(*league);
+    reports.League(*league);
+    EXPECT_EQ(ReadFile(dir / "MappingLeagues.txt"),
+              "234946560,0,Allemagne,Bundesliga\n234946560,0,Allemagne,Bundesliga\n");
+}
+
 TEST(BuildReportsTeamLine, FollowsTheMainPosition) {
     const int lines[18] = {0, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 3, 4, 4};
     CPlayer person;
@@ -208,7 +220,8 @@ TEST(BuildReportsOfABuild, EachLineIsWrittenOnce) {
     setup.flags = kAllReports;
     setup.batch = true;
     setup.outputFile = dir / "Master.dat";
-    setup.reportFolder = dir.Path();
+    CBuildReports reports(dir.Path(), 0, setup.flags);
+    setup.reports = &reports;
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;
     CScriptedUserInterface ui;
@@ -251,7 +264,8 @@ TEST(BuildReportsOfABuild, AFoundBadgeKeepsItsOwnTemplate) {
     setup.flags = buildflag::kOutputBadge;
     setup.batch = true;
     setup.outputFile = dir / "Master.dat";
-    setup.reportFolder = dir.Path();
+    CBuildReports reports(dir.Path(), 0, setup.flags);
+    setup.reports = &reports;
     setup.badges.folder = dir / "badges";
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;

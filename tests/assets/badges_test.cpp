@@ -7,7 +7,7 @@
 
 #include "assets/bigarchivewriter.h"
 #include "assets/vantorbig.h"
-#include "shell/userinterface.h"
+#include "base/userinterface.h"
 #include "support/tempdir.h"
 
 namespace kadrex {

@@ -17,7 +17,7 @@
 #include "competitions/dbround.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
-#include "support/tempdir.h"
+#include "world/buildreportsink.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -397,26 +397,33 @@ TEST_F(NodeRecords, CupBinaryRecordFollowsItsFieldOrder) {
     EXPECT_EQ(Binary(*cup), expected);
 }
 
-TEST_F(NodeRecords, LeagueExportBuildsAppendOneMappingLine) {
-    test::TempDir dir;
+// Counts the leagues reported to it.
+class CLeagueCounter final : public CBuildReportSink {
+public:
+    void Country(const CCountry&) override {}
+    void ClubStart(const CClub&) override {}
+    void ClubBadge(const CClub&, std::string_view) override {}
+    void ClubEnd(const CClub&) override {}
+    void League(const CDBLeague& league) override { reported.push_back(league.Id()); }
+
+    std::vector<CompetitionId> reported;
+};
+
+TEST_F(NodeRecords, LeagueExportBuildsReportTheLeagueOncePerWritingPass) {
     CWorld world;
-    world.Country(kCountry).names[2] = "Allemagne";
     CompetitionRegistry& tree = world.Competitions();
-    tree.reportFolder = dir.Path();
-    auto* league = static_cast<CDBLeague*>(
-        tree.Add(std::make_unique<CDBLeague>(CompetitionId(kCountry, kKindLeague, 0), kRoot)));
-    league->names[2] = "Bundesliga";
+    const CompetitionId id(kCountry, kKindLeague, 0);
+    auto* league = static_cast<CDBLeague*>(tree.Add(std::make_unique<CDBLeague>(id, kRoot)));
 
-    Binary(*league);  // no flag, no line
-    EXPECT_FALSE(std::filesystem::exists(dir / "MappingLeagues.txt"));
-    Binary(*league, kBuildFlagMappingLeagues);  // measured and written: one line
-    Binary(*league, kBuildFlagMappingLeagues);  // appended
-    EXPECT_EQ(test::ReadFile(dir / "MappingLeagues.txt"),
-              "234946560,0,Allemagne,Bundesliga\n234946560,0,Allemagne,Bundesliga\n");
-
-    // A report that cannot be opened is skipped.
-    tree.reportFolder = dir / "missing" / "folder";
-    EXPECT_FALSE(Binary(*league, kBuildFlagMappingLeagues).empty());
+    const std::vector<uint8_t> unreported =
+        Binary(*league, kBuildFlagMappingLeagues);  // no sink: none
+    CLeagueCounter counter;
+    tree.reports = &counter;
+    Binary(*league);  // no flag, no report
+    EXPECT_TRUE(counter.reported.empty());
+    // Measured and written: one report, and the same bytes as without a sink.
+    EXPECT_EQ(Binary(*league, kBuildFlagMappingLeagues), unreported);
+    EXPECT_EQ(counter.reported, std::vector<CompetitionId>{id});
 }
 
 // --- node files and the registry

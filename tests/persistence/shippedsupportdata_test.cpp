@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp1252.h"
 #include "persistence/namepool.h"
 #include "persistence/supporttables.h"
-#include "shell/cp1252.h"
 #include "support/tempdir.h"
 
 namespace kadrex {

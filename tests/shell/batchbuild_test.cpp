@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
-#include "persistence/database.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
+#include "databaseio/database.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/world.h"

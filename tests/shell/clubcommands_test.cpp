@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/strings.h"
-#include "shell/userinterface.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
 #include "world/club.h"

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/database.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "shell/appcontext.h"
 #include "shell/databaseoperations.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/world.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/userinterface.h"
 #include "shell/databasefolders.h"
-#include "shell/userinterface.h"
 #include "support/tempdir.h"
 
 namespace kadrex {

@@ -5,9 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "shell/appcontext.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/strings.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
-#include "shell/strings.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 
 namespace kadrex {
 namespace {

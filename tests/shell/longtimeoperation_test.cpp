@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 
 namespace kadrex {
 namespace {

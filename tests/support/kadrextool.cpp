@@ -1,8 +1,8 @@
 #include "support/kadrextool.h"
 
-#include "persistence/database.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "support/completeworld.h"
 #include "support/runprogram.h"
 #include "world/world.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "persistence/database.h"
+#include "databaseio/database.h"
 #include "support/kadrextool.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"

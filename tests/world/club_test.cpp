@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "persistence/namepool.h"
+#include "persistence/recordversion.h"
 #include "world/clubtestutil.h"
 #include "world/player.h"
 #include "world/playerio.h"
-#include "world/recordversion.h"
 #include "world/staff.h"
 
 namespace kadrex {

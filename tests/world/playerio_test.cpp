@@ -12,9 +12,9 @@
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
+#include "persistence/recordversion.h"
 #include "world/player.h"
 #include "world/recordtestutil.h"
-#include "world/recordversion.h"
 #include "world/staff.h"
 #include "world/world.h"
 

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 #include "support/tempdir.h"
 #include "world/world.h"
 
@@ -35,11 +35,11 @@ TEST(ShippedCountryList, NamesEveryCountryInEveryLanguage) {
     ASSERT_EQ(world->CountryList().size(), 206u);
 
     const CCountry& germany = world->Country(14);
-    EXPECT_EQ(germany.names,
-              (std::array<std::string, 5>{"Deutschland", "Germany", "Allemagne", "Alemania",
-                                          "Germania"}));
-    EXPECT_EQ(world->Country(45).names[3], "Espa\xF1"
-                                           "a");
+    EXPECT_EQ(germany.names, (std::array<std::string, 5>{"Deutschland", "Germany", "Allemagne",
+                                                         "Alemania", "Germania"}));
+    EXPECT_EQ(world->Country(45).names[3],
+              "Espa\xF1"
+              "a");
     EXPECT_EQ(germany.Continent(), 0);
 
     int european = 0;

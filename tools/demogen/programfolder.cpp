@@ -11,10 +11,10 @@
 
 #include "assets/badges.h"
 #include "assets/bigarchivewriter.h"
-#include "persistence/database.h"
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "platform/atomicfile.h"
-#include "shell/progress.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 #ifndef KADREX_SOURCE_DATA_DIR

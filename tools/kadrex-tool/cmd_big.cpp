@@ -7,11 +7,11 @@
 
 #include "assets/bigarchivewriter.h"
 #include "assets/vantorbig.h"
+#include "base/cp1252.h"
+#include "base/userinterface.h"
 #include "command.h"
 #include "platform/atomicfile.h"
 #include "readfile.h"
-#include "shell/cp1252.h"
-#include "shell/userinterface.h"
 
 namespace kadrex::tool {
 namespace {

@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "command.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
 #include "platform/paths.h"
-#include "shell/cp1252.h"
 
 namespace kadrex::tool {
 namespace {

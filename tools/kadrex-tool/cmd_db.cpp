@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
+#include "base/cp1252.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "command.h"
-#include "persistence/database.h"
+#include "databaseio/database.h"
 #include "programfolder.h"
-#include "shell/cp1252.h"
 #include "shell/mainmenumodel.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "world/repairlog.h"
 #include "world/world.h"
 

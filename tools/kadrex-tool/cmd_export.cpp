@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "base/progress.h"
 #include "command.h"
-#include "persistence/database.h"
-#include "persistence/databasecontainer.h"
+#include "databaseio/database.h"
+#include "databaseio/databasecontainer.h"
 #include "platform/tempfile.h"
 #include "programfolder.h"
-#include "shell/progress.h"
 #include "world/world.h"
 
 namespace kadrex::tool {

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "base/progress.h"
 #include "command.h"
-#include "persistence/databasecontainer.h"
+#include "databaseio/databasecontainer.h"
 #include "programfolder.h"
-#include "shell/progress.h"
 #include "world/world.h"
 
 namespace kadrex::tool {

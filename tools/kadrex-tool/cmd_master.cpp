@@ -10,16 +10,17 @@
 #include <system_error>
 #include <vector>
 
+#include "admin/buildreports.h"
 #include "assets/vantorbig.h"
+#include "base/progress.h"
+#include "base/userinterface.h"
 #include "command.h"
-#include "persistence/database.h"
-#include "persistence/masterbuild.h"
+#include "databaseio/database.h"
+#include "databaseio/masterbuild.h"
 #include "persistence/namepool.h"
 #include "platform/paths.h"
 #include "shell/batchbuild.h"
-#include "shell/progress.h"
 #include "shell/settings.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace kadrex::tool {
@@ -161,7 +162,8 @@ int Run(std::span<const std::string> arguments) {
     setup.batch = true;
     setup.namesFolder = platform::FindCaseInsensitive(program / "database");
     setup.outputFile = output;
-    setup.reportFolder = reports;
+    CBuildReports reportFiles(reports, language, flags);
+    setup.reports = &reportFiles;
     setup.badges = {platform::FindCaseInsensitive(program / "badges"), &archive};
     CNamePool names;
     CMasterBuild build(*world, names, std::move(setup));

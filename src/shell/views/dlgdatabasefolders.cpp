@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/uitexts.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseselection.h"
-#include "shell/uitexts.h"
 #include "shell/views/qtext.h"
 
 namespace kadrex {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 #include "shell/views/qtext.h"
 
 namespace kadrex {

@@ -18,13 +18,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "shell/appcontext.h"
 #include "shell/clubcommands.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
 #include "world/club.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/uitexts.h"
+#include "base/uitexts.h"
 #include "shell/views/qtext.h"
 
 namespace kadrex {

@@ -12,13 +12,13 @@
 #include <QTranslator>
 #include <memory>
 
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "platform/dynamiclibrary.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
 #include "shell/databaseselection.h"
 #include "shell/editorstartup.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
 #include "shell/views/dlgmainmenu.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"

@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 
+#include "base/strings.h"
 #include "shell/databaseselection.h"
 #include "shell/filefilter.h"
-#include "shell/strings.h"
 #include "shell/views/dlgdatabasefolders.h"
 #include "shell/views/dlglongtimeoperation.h"
 #include "shell/views/dlgtextinput.h"

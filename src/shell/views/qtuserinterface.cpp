@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "shell/strings.h"
+#include "base/strings.h"
 #include "shell/views/qtext.h"
 
 namespace kadrex {

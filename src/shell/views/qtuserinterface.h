@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/userinterface.h"
+#include "base/userinterface.h"
 
 namespace kadrex {
 

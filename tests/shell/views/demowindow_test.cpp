@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "base/userinterface.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
 #include "shell/databasefolders.h"
 #include "shell/longtimeoperation.h"
-#include "shell/userinterface.h"
 #include "shell/views/dlgmainmenu.h"
 #include "shell/views/mainmenuprompts.h"
 #include "support/runprogram.h"

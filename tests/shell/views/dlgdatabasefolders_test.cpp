@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/strings.h"
 #include "shell/appcontext.h"
-#include "shell/strings.h"
 #include "shell/views/dlgtextinput.h"
 #include "support/tempdir.h"
 #include "world/world.h"

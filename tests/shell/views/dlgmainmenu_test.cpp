@@ -16,11 +16,11 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include "base/strings.h"
+#include "base/uitexts.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "shell/longtimeoperation.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
 #include "support/smallworld.h"

@@ -1,5 +1,5 @@
 // Whole-database export into a container and import back, on the complete test world.
-#include "persistence/databasecontainer.h"
+#include "databaseio/databasecontainer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "persistence/database.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "persistence/endian.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/world.h"

@@ -1,15 +1,15 @@
-#include "persistence/database.h"
+#include "databaseio/database.h"
 
 #include <string>
 
+#include "base/cp1252.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "persistence/klfile.h"
-#include "shell/cp1252.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
+#include "persistence/recordversion.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
-#include "world/recordversion.h"
 #include "world/repairlog.h"
 #include "world/rules.h"
 #include "world/world.h"

@@ -1,4 +1,4 @@
-#include "shell/strings.h"
+#include "base/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/cp1252.h"
-#include "shell/uitexts.h"
+#include "base/cp1252.h"
+#include "base/uitexts.h"
 
 namespace kadrex {
 namespace {

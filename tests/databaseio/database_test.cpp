@@ -1,6 +1,6 @@
 // Loading and saving whole database folders: the fixed point of a round trip, missing files,
 // the rules checks, version records, and saves that fail for some files.
-#include "persistence/database.h"
+#include "databaseio/database.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,13 +9,13 @@
 #include <map>
 #include <string>
 
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "persistence/klfile.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
+#include "persistence/recordversion.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
-#include "world/recordversion.h"
 #include "world/repairlog.h"
 #include "world/versionrecord.h"
 #include "world/world.h"

@@ -1,4 +1,4 @@
-#include "persistence/masterbuild.h"
+#include "databaseio/masterbuild.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,17 +7,16 @@
 #include <unordered_map>
 #include <utility>
 
-#include "admin/buildreports.h"
+#include "base/buildflags.h"
+#include "base/cp1252.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/uitexts.h"
+#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
 #include "persistence/namepool.h"
-#include "shell/cp1252.h"
-#include "shell/progress.h"
-#include "shell/settings.h"
-#include "shell/strings.h"
-#include "shell/uitexts.h"
-#include "shell/userinterface.h"
 #include "world/recordio.h"
 #include "world/rules.h"
 #include "world/world.h"
@@ -58,18 +57,18 @@ private:
     std::unique_ptr<CRandomSource> previous_;
 };
 
-// For the life of the object the competition records append their reports to `folder`.
-class CReportFolderScope {
+// For the life of the object the competition records report to `reports`.
+class CLeagueReportScope {
 public:
-    CReportFolderScope(CompetitionRegistry& registry, std::filesystem::path folder)
-        : registry_(registry), previous_(std::exchange(registry.reportFolder, std::move(folder))) {}
-    ~CReportFolderScope() { registry_.reportFolder = std::move(previous_); }
-    CReportFolderScope(const CReportFolderScope&) = delete;
-    CReportFolderScope& operator=(const CReportFolderScope&) = delete;
+    CLeagueReportScope(CompetitionRegistry& registry, CBuildReportSink* reports)
+        : registry_(registry), previous_(std::exchange(registry.reports, reports)) {}
+    ~CLeagueReportScope() { registry_.reports = previous_; }
+    CLeagueReportScope(const CLeagueReportScope&) = delete;
+    CLeagueReportScope& operator=(const CLeagueReportScope&) = delete;
 
 private:
     CompetitionRegistry& registry_;
-    std::filesystem::path previous_;
+    CBuildReportSink* previous_;
 };
 
 std::string CountryName(const CWorld& world, int country, int language) {
@@ -108,7 +107,7 @@ EMasterBuildResult CMasterBuild::Run(CProgress& progress, CUserInterface& ui) {
     progress.SetNotice(Str(kNotice));
 
     CBuildRandomSource random(world_);
-    CReportFolderScope reportFolder(world_.Competitions(), setup_.reportFolder);
+    CLeagueReportScope leagueReports(world_.Competitions(), setup_.reports);
 
     // The whole pool, not only the groups the names files fill: what earlier builds added to
     // the upper groups would otherwise change this build's tables.
@@ -223,8 +222,7 @@ EMasterBuildResult CMasterBuild::Passes(CProgress& progress, CUserInterface& ui)
     }
     WriteRulesBinary(stream_, world_, world_.rules, L, F);
 
-    const CBuildReports reports(setup_.reportFolder, L, F);
-    context.reports = reports.Any() ? &reports : nullptr;
+    context.reports = setup_.reports;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         SetPhaseStatus(progress, 3, n);
         world_.Country(n).WriteBinary(stream_, L, F, context);

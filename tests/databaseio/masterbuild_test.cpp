@@ -1,6 +1,6 @@
 // The master data build: the file's layout walked part by part, repeatability, the complete
 // countries with their question and messages, the file names and the failures.
-#include "persistence/masterbuild.h"
+#include "databaseio/masterbuild.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
 #include "competitions/scriptfiles.h"
 #include "persistence/namepool.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/rules.h"
@@ -80,7 +80,6 @@ protected:
         setup.batch = batch;
         setup.namesFolder = dir / "database";
         setup.outputFile = dir / "database/Master.dat";
-        setup.reportFolder = dir.Path();
         return setup;
     }
 

@@ -32,6 +32,7 @@
 
 namespace kadrex {
 
+class CBuildReportSink;
 class CNamePool;
 class CProgress;
 class CUserInterface;
@@ -40,7 +41,7 @@ class CWorld;
 // What a build needs besides the world and the pool.
 struct SMasterBuildSetup {
     int language = 0;    // the database language L, 0..4
-    uint32_t flags = 0;  // the build flags F (shell/settings.h, buildflag::*)
+    uint32_t flags = 0;  // the build flags F (base/buildflags.h, buildflag::*)
     // The command-line build: no question before the passes and no closing message; a world
     // without a complete country prints "No completed countries" to `console`.
     bool batch = false;
@@ -49,8 +50,9 @@ struct SMasterBuildSetup {
     std::filesystem::path namesFolder;
     // The file written; see MasterDataFilePath.
     std::filesystem::path outputFile;
-    // Where the side reports are appended (empty: the current folder).
-    std::filesystem::path reportFolder;
+    // Where the record writers report while they fill the buffer (the side reports of
+    // `flags`, admin/buildreports.h); none when null. Must outlive the build.
+    CBuildReportSink* reports = nullptr;
     // Where the club records look their badges up.
     SBadgePlaces badges;
     // The standard output of a batch build; nothing is printed when null.

@@ -1,4 +1,4 @@
-#include "shell/strings.h"
+#include "base/strings.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 
 namespace kadrex {
 

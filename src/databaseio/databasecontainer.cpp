@@ -1,4 +1,4 @@
-#include "persistence/databasecontainer.h"
+#include "databaseio/databasecontainer.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "assets/badges.h"
-#include "persistence/database.h"
+#include "base/cp1252.h"
+#include "base/progress.h"
+#include "base/strings.h"
+#include "base/userinterface.h"
+#include "databaseio/database.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
 #include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
-#include "shell/cp1252.h"
-#include "shell/progress.h"
-#include "shell/strings.h"
-#include "shell/userinterface.h"
 #include "world/world.h"
 
 namespace kadrex {

@@ -1,0 +1,42 @@
+# Fails when a source file includes a header of a layer above its own (cmake/Layers.cmake).
+# Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+    message(FATAL_ERROR "SOURCE_DIR is not a folder: '${SOURCE_DIR}'")
+endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+
+set(_violations "")
+file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.inc)
+foreach(_file IN LISTS _files)
+    string(REGEX MATCH "^[^/]+" _folder "${_file}")
+    if(_file MATCHES "^[^/]+/views/")
+        set(_allowed ${KADREX_ALLOWED_views} ${_folder}/views)
+    elseif(DEFINED KADREX_ALLOWED_${_folder})
+        set(_allowed ${KADREX_ALLOWED_${_folder}})
+    elseif(_file MATCHES "/")
+        list(APPEND _violations "${_file}: folder '${_folder}' is not in a layer")
+        continue()
+    else()
+        continue()  # main.cpp, the programs' entry point, stands above every layer
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(_line IN LISTS _includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" _header "${_line}")
+        string(REGEX MATCH "^([^/]+/views|[^/]+)/" _prefix "${_header}")
+        string(REGEX REPLACE "/$" "" _target "${_prefix}")
+        if(_target STREQUAL "" OR _target IN_LIST _allowed)
+            continue()
+        endif()
+        list(APPEND _violations "${_file}: includes \"${_header}\", a layer above or beside")
+    endforeach()
+endforeach()
+
+if(_violations)
+    list(JOIN _violations "\n  " _text)
+    message(FATAL_ERROR "Includes that point up:\n  ${_text}")
+endif()
+message(STATUS "Every include points down.")
