@@ -1,0 +1,59 @@
+#pragma once
+// The command of a view that edits a copy of a record and confirms it as a whole (OK/Annuler):
+// the record becomes the copy, and undo puts the whole record back as it was.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "editing/command.h"
+#include "editing/recordaccess.h"
+
+namespace kadrex {
+
+template <class Record>
+class CRecordReplace final : public CCommand {
+public:
+    using Key = typename SRecordAccess<Record>::Key;
+
+    // `after` is the edited copy of the record `key`.
+    CRecordReplace(std::string_view text, Key key, Record after)
+        : CCommand(text), key_(key), after_(std::move(after)) {}
+
+    // Refuses when the record is missing.
+    bool Do(CWorld& world) override {
+        Record* record = SRecordAccess<Record>::Find(world, key_);
+        if (record == nullptr) {
+            return false;
+        }
+        if (!before_) {
+            before_.emplace(*record);
+        }
+        *record = after_;
+        return true;
+    }
+    void Undo(CWorld& world) override {
+        if (Record* record = SRecordAccess<Record>::Find(world, key_)) {
+            *record = *before_;
+        }
+    }
+    SChangeSet Changes() const override {
+        SChangeSet changes;
+        SRecordAccess<Record>::Note(changes, key_);
+        return changes;
+    }
+
+private:
+    Key key_;
+    Record after_;
+    std::optional<Record> before_;
+};
+
+template <class Record>
+std::unique_ptr<CCommand> ReplaceRecord(std::string_view text,
+                                        typename SRecordAccess<Record>::Key key, Record after) {
+    return std::make_unique<CRecordReplace<Record>>(text, key, std::move(after));
+}
+
+}  // namespace kadrex
