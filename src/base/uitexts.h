@@ -11,6 +11,7 @@ namespace kadrex::ui {
 
 // Menus of the main window.
 inline constexpr std::string_view kMenuFile = "Fichier";
+inline constexpr std::string_view kMenuEdit = "&Edition";
 inline constexpr std::string_view kMenuDatabases = "Bases de données";
 inline constexpr std::string_view kMenuAssistants = "Assistants";
 // Added only when the administration tools are switched on.
@@ -25,6 +26,17 @@ inline constexpr std::string_view kCmdSaveAs = "Sauveg&arder sous...";
 inline constexpr std::string_view kCmdImport = "&Importer données";
 inline constexpr std::string_view kCmdExport = "&Exporter données";
 inline constexpr std::string_view kCmdQuit = "&Quitter";
+
+// Menu "Edition": undo and redo name the edit they take back or make again.
+inline constexpr std::string_view kCmdUndo = "&Annuler";
+inline constexpr std::string_view kCmdUndoNamed = "&Annuler : %s";
+inline constexpr std::string_view kCmdRedo = "&Rétablir";
+inline constexpr std::string_view kCmdRedoNamed = "&Rétablir : %s";
+inline constexpr std::string_view kCmdHistory = "&Historique";
+// The history view: the edits of the current database, the first row standing for the state
+// before them.
+inline constexpr std::string_view kHistoryTitle = "Historique";
+inline constexpr std::string_view kHistoryStart = "<aucune modification>";
 
 // Menu "Bases de données".
 inline constexpr std::string_view kCmdNextDatabase = "Base de données suivante";

@@ -100,7 +100,7 @@ void CDocument::NotifyRecords(const SChangeSet& changes) {
     const std::vector<CDocumentListener*> listeners = listeners_;
     for (CDocumentListener* listener : listeners) {
         if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
-            listener->RecordsChanged(changes);
+            listener->RecordsChanged(*this, changes);
         }
     }
 }
@@ -109,7 +109,7 @@ void CDocument::NotifyHistory() {
     const std::vector<CDocumentListener*> listeners = listeners_;
     for (CDocumentListener* listener : listeners) {
         if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
-            listener->HistoryChanged();
+            listener->HistoryChanged(*this);
         }
     }
 }

@@ -16,6 +16,7 @@
 
 namespace kadrex {
 
+class CDocument;
 class CWorld;
 
 // Told about every change of a document's records and of its history.
@@ -23,9 +24,9 @@ class CDocumentListener {
 public:
     virtual ~CDocumentListener() = default;
     // After a command was done, undone or redone, or the world replaced.
-    virtual void RecordsChanged(const SChangeSet& changes) = 0;
+    virtual void RecordsChanged(const CDocument& document, const SChangeSet& changes) = 0;
     // After the history or the modified state changed (texts of undo and redo, the mark).
-    virtual void HistoryChanged() {}
+    virtual void HistoryChanged(const CDocument& document) { (void)document; }
 };
 
 class CDocument {

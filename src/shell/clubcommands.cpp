@@ -1,19 +1,26 @@
 #include "shell/clubcommands.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/strings.h"
 #include "base/userinterface.h"
+#include "editing/document.h"
+#include "editing/squadcommands.h"
+#include "persistence/wholefile.h"
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"
 
 namespace kadrex {
 
-bool RemoveClubPersons(CUserInterface& ui, CWorld& world, ClubRef club) {
-    CClub* found = world.FindClub(WithoutSecondTeam(club));
-    if (found == nullptr || !ui.AskYesNo(Str(860))) {
+bool RemoveClubPersons(CUserInterface& ui, CDocument& document, ClubRef club) {
+    if (document.World().FindClub(WithoutSecondTeam(club)) == nullptr || !ui.AskYesNo(Str(860))) {
         return false;
     }
-    found->squad.Clear();
+    // An empty squad is left as it is: no edit.
+    document.Push(RemoveClubPersonsCommand(club));
     return true;
 }
 
@@ -34,18 +41,23 @@ bool SaveClubToFile(CUserInterface& ui, const CWorld& world, ClubRef club,
     return true;
 }
 
-EReplaceClubResult ReplaceClubFromFile(CUserInterface& ui, CWorld& world, ClubRef club,
+EReplaceClubResult ReplaceClubFromFile(CUserInterface& ui, CDocument& document, ClubRef club,
                                        const std::filesystem::path& file) {
     if (!CanReplaceClub(club)) {
         ui.Message(Str(843));
         return EReplaceClubResult::kNationalTeam;
     }
-    CClub* found = world.FindClub(WithoutSecondTeam(club));
-    if (found == nullptr) {
+    if (document.World().FindClub(WithoutSecondTeam(club)) == nullptr) {
         return EReplaceClubResult::kNoClub;
     }
-    return LoadClubFile(*found, file) == EClubFileResult::kOk ? EReplaceClubResult::kReplaced
-                                                              : EReplaceClubResult::kNotRead;
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
+    if (!bytes) {
+        return EReplaceClubResult::kNotRead;
+    }
+    return document.Push(ReplaceClubCommand(document.World(), club,
+                                            std::string(bytes->begin(), bytes->end())))
+               ? EReplaceClubResult::kReplaced
+               : EReplaceClubResult::kNotRead;
 }
 
 }  // namespace kadrex

@@ -1,7 +1,8 @@
 #pragma once
 // The club commands of the main window's club menu that need no view of their own: removing
-// a club's people, saving a club to a club file and replacing a club by a saved one.
-// Questions and messages go through the user interface.
+// a club's people, saving a club to a club file and replacing a club by a saved one. The
+// changes are undoable edits of the document. Questions and messages go through the user
+// interface.
 
 #include <filesystem>
 
@@ -9,13 +10,14 @@
 
 namespace kadrex {
 
+class CDocument;
 class CUserInterface;
 class CWorld;
 
 // "Supprimer joueurs/managers du club": asks string 860; yes empties the club's squad, first
 // entry first. The persons stay in the registry but belong to no squad. True when it emptied
 // the squad; false when the user declined or there is no such club.
-bool RemoveClubPersons(CUserInterface& ui, CWorld& world, ClubRef club);
+bool RemoveClubPersons(CUserInterface& ui, CDocument& document, ClubRef club);
 
 // Whether a club may be replaced by a saved one: every club but a national team.
 bool CanReplaceClub(ClubRef club);
@@ -31,7 +33,7 @@ enum class EReplaceClubResult { kReplaced, kNationalTeam, kNoClub, kNotRead };
 // "Ecraser le club par un autre précédemment sauvegardé": a national team is refused with
 // string 843; otherwise the club is replaced by the club file's club (nothing changes when
 // the file cannot be read as a club file).
-EReplaceClubResult ReplaceClubFromFile(CUserInterface& ui, CWorld& world, ClubRef club,
+EReplaceClubResult ReplaceClubFromFile(CUserInterface& ui, CDocument& document, ClubRef club,
                                        const std::filesystem::path& file);
 
 }  // namespace kadrex

@@ -8,24 +8,24 @@ CWorld* CDatabaseList::CreateDatabase() {
     if (Full()) {
         return nullptr;
     }
-    worlds_.push_back(CreateWorld(programFolder_));
-    current_ = worlds_.size() - 1;
-    return worlds_.back().get();
+    documents_.push_back(std::make_unique<CDocument>(CreateWorld(programFolder_)));
+    current_ = documents_.size() - 1;
+    return &documents_.back()->World();
 }
 
 void CDatabaseList::SelectDatabase(size_t position) {
-    if (position < worlds_.size()) {
+    if (position < documents_.size()) {
         current_ = position;
     }
 }
 
 void CDatabaseList::RemoveDatabase(const CWorld* world) {
     const size_t position = PositionOf(world);
-    if (position == worlds_.size()) {
+    if (position == documents_.size()) {
         return;
     }
-    worlds_.erase(worlds_.begin() + static_cast<std::ptrdiff_t>(position));
-    if (current_ >= worlds_.size() || current_ == position) {
+    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(position));
+    if (current_ >= documents_.size() || current_ == position) {
         current_ = 0;
     } else if (current_ > position) {
         --current_;
@@ -33,13 +33,26 @@ void CDatabaseList::RemoveDatabase(const CWorld* world) {
 }
 
 CWorld* CDatabaseList::At(size_t position) const {
-    return position < worlds_.size() ? worlds_[position].get() : nullptr;
+    return position < documents_.size() ? &documents_[position]->World() : nullptr;
+}
+
+CDocument* CDatabaseList::DocumentAt(size_t position) const {
+    return position < documents_.size() ? documents_[position].get() : nullptr;
+}
+
+CDocument* CDatabaseList::DocumentOf(const CWorld* world) const {
+    return DocumentAt(PositionOf(world));
 }
 
 size_t CDatabaseList::PositionOf(const CWorld* world) const {
-    const auto it = std::find_if(worlds_.begin(), worlds_.end(),
-                                 [world](const auto& w) { return w.get() == world; });
-    return static_cast<size_t>(it - worlds_.begin());
+    const auto it = std::find_if(documents_.begin(), documents_.end(),
+                                 [world](const auto& d) { return &d->World() == world; });
+    return static_cast<size_t>(it - documents_.begin());
+}
+
+bool CDatabaseList::AnyModified() const {
+    return std::any_of(documents_.begin(), documents_.end(),
+                       [](const auto& d) { return d->IsModified(); });
 }
 
 }  // namespace kadrex

@@ -55,8 +55,10 @@ private:
 
 class CRecorder final : public CDocumentListener {
 public:
-    void RecordsChanged(const SChangeSet& changes) override { records.push_back(changes); }
-    void HistoryChanged() override { ++history; }
+    void RecordsChanged(const CDocument&, const SChangeSet& changes) override {
+        records.push_back(changes);
+    }
+    void HistoryChanged(const CDocument&) override { ++history; }
     std::vector<SChangeSet> records;
     int history = 0;
 };

@@ -25,6 +25,7 @@
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
+#include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
 #include "world/club.h"
@@ -73,7 +74,11 @@ DlgMainMenu::DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts,
     UpdateTitle();
 }
 
-DlgMainMenu::~DlgMainMenu() = default;
+DlgMainMenu::~DlgMainMenu() {
+    for (size_t i = 0; i < context_.databases.Count(); ++i) {
+        context_.databases.DocumentAt(i)->RemoveListener(this);
+    }
+}
 
 // --- construction ---
 
@@ -300,6 +305,17 @@ void DlgMainMenu::BuildMenus() {
     connect(export_, &QAction::triggered, this, &DlgMainMenu::OnExport);
     connect(quit_, &QAction::triggered, this, &QWidget::close);
 
+    QMenu* edit = menuBar()->addMenu(Utf8(ui::kMenuEdit));
+    undo_ = MakeAction(edit, "actionUndo", ui::kCmdUndo, QKeySequence::Undo);
+    redo_ = MakeAction(edit, "actionRedo", ui::kCmdRedo);
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    showHistory_ = MakeAction(edit, "actionHistory", ui::kCmdHistory);
+    connect(undo_, &QAction::triggered, this, &DlgMainMenu::OnUndo);
+    connect(redo_, &QAction::triggered, this, &DlgMainMenu::OnRedo);
+    connect(showHistory_, &QAction::triggered, this, &DlgMainMenu::OnHistory);
+
     QMenu* databases = menuBar()->addMenu(Utf8(ui::kMenuDatabases));
     databases->setToolTipsVisible(true);
     next_ = MakeAction(databases, "actionNextDatabase", ui::kCmdNextDatabase,
@@ -427,12 +443,12 @@ NameLess DlgMainMenu::Collation() const {
     };
 }
 
-bool DlgMainMenu::IsModified() const {
-    return isWindowModified();
+CDocument* DlgMainMenu::Document() const {
+    return context_.databases.CurrentDocument();
 }
 
-void DlgMainMenu::SetModified(bool modified) {
-    setWindowModified(modified);
+bool DlgMainMenu::IsModified() const {
+    return context_.databases.AnyModified();
 }
 
 ClubRef DlgMainMenu::SelectedClub() const {
@@ -499,6 +515,8 @@ void DlgMainMenu::ShowDatabase() {
     }
     FillCountries();
     UpdateCommands();
+    ListenToDocuments();
+    UpdateEditCommands();
 }
 
 void DlgMainMenu::FillCountries() {
@@ -641,6 +659,44 @@ void DlgMainMenu::UpdateClubCommands() {
     replaceClub_->setEnabled(club);
 }
 
+void DlgMainMenu::UpdateEditCommands() {
+    const CDocument* document = Document();
+    const bool canUndo = document != nullptr && document->CanUndo();
+    const bool canRedo = document != nullptr && document->CanRedo();
+    undo_->setEnabled(canUndo);
+    undo_->setText(canUndo ? Utf8(FormatText(ui::kCmdUndoNamed, document->UndoText()))
+                           : Utf8(ui::kCmdUndo));
+    redo_->setEnabled(canRedo);
+    redo_->setText(canRedo ? Utf8(FormatText(ui::kCmdRedoNamed, document->RedoText()))
+                           : Utf8(ui::kCmdRedo));
+    showHistory_->setEnabled(document != nullptr);
+    setWindowModified(IsModified());
+    if (history_ != nullptr) {
+        history_->Show(Document());
+    }
+}
+
+void DlgMainMenu::ListenToDocuments() {
+    for (size_t i = 0; i < context_.databases.Count(); ++i) {
+        context_.databases.DocumentAt(i)->AddListener(this);
+    }
+}
+
+void DlgMainMenu::RecordsChanged(const CDocument& document, const SChangeSet& changes) {
+    if (changes.Empty()) {
+        return;
+    }
+    // The totals walk every person: they are counted again when the database is shown.
+    totals_.erase(&document.World());
+    if (&document == Document()) {
+        ShowDatabase();
+    }
+}
+
+void DlgMainMenu::HistoryChanged(const CDocument&) {
+    UpdateEditCommands();
+}
+
 void DlgMainMenu::ShowNote(std::string_view text) {
     statusBar()->showMessage(Utf8(text), kNoteTimeoutMs);
 }
@@ -734,7 +790,9 @@ bool DlgMainMenu::SaveCurrentDatabase() {
         context_.Ui().Message(Str(798));
         return false;
     }
-    SetModified(false);
+    if (CDocument* document = context_.databases.DocumentOf(world)) {
+        document->SetClean();
+    }
     return true;
 }
 
@@ -769,7 +827,10 @@ void DlgMainMenu::ImportIntoCurrent(const fs::path& source, bool ask) {
     // A container that was refused changed nothing; otherwise the world was loaded anew.
     if (operation.Result() != EImportResult::kDamaged &&
         operation.Result() != EImportResult::kCannotWrite) {
-        SetModified(true);
+        if (CDocument* document = context_.databases.DocumentOf(world)) {
+            document->Replaced(true);  // refreshes the window
+            return;
+        }
     }
     Refresh();
 }
@@ -832,14 +893,37 @@ void DlgMainMenu::OnWriteDatabase() {
     prompts_.RunLongOperation(this, operation);
 }
 
+// --- edits ---
+
+void DlgMainMenu::OnUndo() {
+    if (CDocument* document = Document()) {
+        document->Undo();
+    }
+}
+
+void DlgMainMenu::OnRedo() {
+    if (CDocument* document = Document()) {
+        document->Redo();
+    }
+}
+
+void DlgMainMenu::OnHistory() {
+    if (history_ == nullptr) {
+        history_ = new DlgHistory(this);
+    }
+    history_->Show(Document());
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
+}
+
 // --- club commands ---
 
 void DlgMainMenu::OnRemoveClubPersons() {
-    CWorld* world = World();
+    CDocument* document = Document();
     const ClubRef club = SelectedClub();
-    if (world != nullptr && club != 0 && RemoveClubPersons(context_.Ui(), *world, club)) {
-        SetModified(true);
-        Refresh();
+    if (document != nullptr && club != 0) {
+        RemoveClubPersons(context_.Ui(), *document, club);  // the document refreshes the window
     }
 }
 
@@ -861,9 +945,9 @@ void DlgMainMenu::OnSaveClub() {
 }
 
 void DlgMainMenu::OnReplaceClub() {
-    CWorld* world = World();
+    CDocument* document = Document();
     const ClubRef club = SelectedClub();
-    if (world == nullptr || club == 0) {
+    if (document == nullptr || club == 0) {
         return;
     }
     if (!CanReplaceClub(club)) {
@@ -874,10 +958,8 @@ void DlgMainMenu::OnReplaceClub() {
     if (!file) {
         return;
     }
-    switch (ReplaceClubFromFile(context_.Ui(), *world, club, *file)) {
+    switch (ReplaceClubFromFile(context_.Ui(), *document, club, *file)) {
         case EReplaceClubResult::kReplaced:
-            SetModified(true);
-            Refresh();
             break;
         case EReplaceClubResult::kNotRead:
             ShowNote(ui::kClubFileNotRead);

@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
 #include "world/ids.h"
@@ -32,8 +33,11 @@ namespace kadrex {
 class CAppContext;
 class CMainMenuPrompts;
 class CWorld;
+class DlgHistory;
 
-class DlgMainMenu : public QMainWindow {
+// The window listens to every open database: their edits change its lists and statistics,
+// their histories its modified mark and the commands of the "Edition" menu.
+class DlgMainMenu : public QMainWindow, private CDocumentListener {
     Q_OBJECT
 
 public:
@@ -52,9 +56,9 @@ public:
     // start for "database/default.tdb"). False when it did not complete.
     bool ExportCurrentDatabase(const std::filesystem::path& target);
 
-    // The modified flag: set by the editing views; it decides whether quitting asks first.
+    // Whether any open database has edits that were not saved: the window's modified mark,
+    // and whether quitting asks first.
     bool IsModified() const;
-    void SetModified(bool modified);
 
     // After the current database changed: rebuilds the country list of the selected continent,
     // the club list of the selected country and the statistics (the world's totals computed
@@ -67,6 +71,9 @@ public:
     ClubRef SelectedClub() const;
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
+
+    // The history view, once it was opened ("Historique"), else nullptr.
+    DlgHistory* HistoryView() const { return history_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +89,7 @@ private:
     static void MarkNotAvailable(QPushButton* button);
 
     CWorld* World() const;
+    CDocument* Document() const;
     int Language() const;
     NameLess Collation() const;
 
@@ -96,6 +104,14 @@ private:
     void UpdateTitle();
     void UpdateCommands();
     void UpdateClubCommands();
+    // The "Edition" menu, the modified mark and the history view, after a change of history
+    // or of the current database.
+    void UpdateEditCommands();
+    // Listens to every open database (again: it is told once).
+    void ListenToDocuments();
+
+    void RecordsChanged(const CDocument& document, const SChangeSet& changes) override;
+    void HistoryChanged(const CDocument& document) override;
 
     void OnContinentChanged(int row);
     void OnCountryChanged(int row);
@@ -115,6 +131,9 @@ private:
     void OnNextDatabase();
     void OnRestoreDefault();
     void OnWriteDatabase();
+    void OnUndo();
+    void OnRedo();
+    void OnHistory();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
@@ -169,6 +188,10 @@ private:
     QAction* import_ = nullptr;
     QAction* export_ = nullptr;
     QAction* quit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* showHistory_ = nullptr;
+    DlgHistory* history_ = nullptr;
     QAction* next_ = nullptr;
     QAction* synchronise_ = nullptr;
     QAction* restoreDefault_ = nullptr;

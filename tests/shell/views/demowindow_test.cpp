@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/userinterface.h"
+#include "editing/fieldchange.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
 #include "shell/databasefolders.h"
@@ -136,7 +137,13 @@ TEST_F(DemoWindow, SaveRunsThroughTheProgressViewAndWritesTheFiles) {
     const fs::path file = program / "database" / "Country14.sav";
     const std::string before = test::ReadFile(file);
     fs::remove(file);
-    window->SetModified(true);
+    // An edit that ends where it began: the database is modified, its bytes are not.
+    CDocument& document = *context.databases.CurrentDocument();
+    using SClimate = SMemberField<&CCountry::climate>;
+    const uint8_t climate = document.World().Country(14).climate;
+    ASSERT_TRUE(document.Push(ChangeField<SClimate>("Climat", 14, uint8_t(climate + 1))));
+    ASSERT_TRUE(document.Push(ChangeField<SClimate>("Climat", 14, climate)));
+    ASSERT_TRUE(window->IsModified());
     QAction* save = window->findChild<QAction*>(QStringLiteral("actionSave"));
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(save->isEnabled());

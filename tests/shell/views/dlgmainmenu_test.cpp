@@ -18,14 +18,17 @@
 
 #include "base/strings.h"
 #include "base/uitexts.h"
+#include "editing/fieldchange.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "shell/longtimeoperation.h"
+#include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
 #include "world/club.h"
+#include "world/country.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -116,6 +119,14 @@ protected:
     QAction* Action(const char* name) const { return Find<QAction>(name); }
 
     CWorld& World() { return *context.World(); }
+
+    // An edit of the current database, as an editor view makes it.
+    void Edit() {
+        CDocument& document = *context.databases.CurrentDocument();
+        const uint8_t climate = document.World().Country(kGermany).climate;
+        ASSERT_TRUE(document.Push(ChangeField<SMemberField<&CCountry::climate>>(
+            "Climat", kGermany, static_cast<uint8_t>(climate + 1))));
+    }
 
     NameLess Collation() const {
         auto collator = std::make_shared<QCollator>(QLocale());
@@ -288,7 +299,7 @@ TEST_F(MainWindow, QuitAsksOnlyAfterAChange) {
     EXPECT_TRUE(ui.questions.empty());
 
     Open();
-    window->SetModified(true);
+    Edit();
     EXPECT_TRUE(window->isWindowModified());
     ui.answers = {false};
     EXPECT_FALSE(window->close());
@@ -333,7 +344,7 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     };
     Open();
     ASSERT_TRUE(Action("actionSave")->isEnabled());
-    window->SetModified(true);
+    Edit();
     Action("actionSave")->trigger();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(prompts.longOperations, 1);
@@ -341,7 +352,7 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     EXPECT_TRUE(ui.messages.empty());
 
     succeed = false;
-    window->SetModified(true);
+    Edit();
     Action("actionSave")->trigger();
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(798))});
     EXPECT_TRUE(window->IsModified()) << "a failed save leaves the changes unsaved";
@@ -425,6 +436,59 @@ TEST_F(MainWindow, ImportChecksTheFileNameFirst) {
     EXPECT_EQ(imported, std::vector<fs::path>{"/data/BASE.TDB"});
     EXPECT_EQ(ui.questions.size(), 1u) << "the import asks before it starts";
     EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(MainWindow, EditsAreUndoneFromTheEditMenuAndListedInTheHistory) {
+    Open();
+    SelectCountry(kGermany);
+    const ClubRef zeta = MakeClubId(kGermany, 1);
+    SelectClub(zeta);
+    CClub& club = *World().FindClub(zeta);
+    const std::vector<PersonId> squad(club.squad.Ids().begin(), club.squad.Ids().end());
+    EXPECT_FALSE(Action("actionUndo")->isEnabled());
+    EXPECT_FALSE(window->isWindowModified());
+
+    ui.answers = {true};
+    Action("actionRemoveClubPersons")->trigger();
+    EXPECT_EQ(club.squad.Count(), 0u);
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_TRUE(Action("actionUndo")->isEnabled());
+    EXPECT_EQ(Action("actionUndo")->text(),
+              Utf8(FormatText(ui::kCmdUndoNamed, ui::kCmdRemoveClubPersons)));
+    EXPECT_EQ(Action("actionUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(Action("actionRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(
+        Action("actionRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+    Action("actionUndo")->trigger();
+    EXPECT_EQ(std::vector<PersonId>(club.squad.Ids().begin(), club.squad.Ids().end()), squad);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(Action("actionRedo")->text(),
+              Utf8(FormatText(ui::kCmdRedoNamed, ui::kCmdRemoveClubPersons)));
+    Action("actionRedo")->trigger();
+    EXPECT_EQ(club.squad.Count(), 0u);
+
+    // The history lists the edits; choosing its first row goes back before them.
+    Edit();
+    Action("actionHistory")->trigger();
+    ASSERT_NE(window->HistoryView(), nullptr);
+    QListWidget* list = window->HistoryView()->List();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), Utf8(ui::kCmdRemoveClubPersons));
+    EXPECT_EQ(list->currentRow(), 2);
+    list->setCurrentRow(0);
+    EXPECT_EQ(club.squad.Count(), squad.size());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->count(), 3) << "the undone edits stay listed for redo";
+
+    // Each open database has a history of its own.
+    context.databases.CreateDatabase();
+    window->Refresh();
+    EXPECT_FALSE(Action("actionUndo")->isEnabled());
+    EXPECT_TRUE(Action("actionRedo")->isEnabled() == false);
+    EXPECT_EQ(list->count(), 1);
 }
 
 TEST_F(MainWindow, RestoreDefaultNeedsTheDefaultContainerAndAsks) {
