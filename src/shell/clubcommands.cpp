@@ -4,17 +4,16 @@
 #include "base/userinterface.h"
 #include "world/club.h"
 #include "world/clubfile.h"
+#include "world/squadoperations.h"
 #include "world/world.h"
 
 namespace kadrex {
 
 bool RemoveClubPersons(CUserInterface& ui, CWorld& world, ClubRef club) {
-    CClub* found = world.FindClub(WithoutSecondTeam(club));
-    if (found == nullptr || !ui.AskYesNo(Str(860))) {
+    if (world.FindClub(club) == nullptr || !ui.AskYesNo(Str(860))) {
         return false;
     }
-    found->squad.Clear();
-    return true;
+    return RemoveAllClubPersons(world, club) == ESquadResult::kDone;
 }
 
 bool CanReplaceClub(ClubRef club) {
