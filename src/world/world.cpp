@@ -19,6 +19,7 @@ void CWorld::Reset() {
     persons_.clear();
     ClearIdRemap();
     clubless.clear();
+    missingCupFormats.clear();
     rules = CRules{};
     competitions_.Clear();
     scripts_.pool.Clear();

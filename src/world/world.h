@@ -93,6 +93,10 @@ public:
     // The program's "script" folder, whose cup formats and international competitions each load
     // reads before the country files; empty for a world made without a program folder.
     std::filesystem::path scriptFolder;
+    // The cup formats the cups of the last load named but the world's cup formats lack: those
+    // cups read none of their matchdays, round money and script, so the world must not be
+    // saved over its files (the save refuses it). Empty for a world that lacks nothing.
+    std::vector<uint16_t> missingCupFormats;
     // The game's current date: 3 July 2005, early in the game's 2005/06 season (see the
     // README's developer notes). New persons take their joined and second years from its year,
     // and the load repairs judge joined and second years against it.

@@ -223,7 +223,7 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
     world->folder = saved.Path();
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
     const auto files = FilesUnder(saved.Path());
     EXPECT_EQ(files.size(), 208u);
     for (const auto& [name, path] : files) {
