@@ -287,6 +287,7 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
         GTEST_SKIP() << "kadrex is not built";
     }
     test::TempDir copy;
+    test::TempDir runtime;
     CopyProgramFolder(Folder(), copy.Path());
 
     struct Case {
@@ -295,10 +296,11 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
     };
     for (const Case& c : {Case{"eng", "Master.dat"}, Case{"eng ps2", "Master1.dat"}}) {
         SCOPED_TRACE(c.switches);
+        // A lock folder of its own, so an editor or build running elsewhere does not stop it.
         const test::SProgramRun run = RunProgram(
             editor,
             std::string("-master ") + c.switches + " " + ShellQuoted("path" + copy.Path().string()),
-            copy.Path());
+            copy.Path(), {{"XDG_RUNTIME_DIR", runtime.Path().string()}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out,
                   "Build Master.dat : Language 1\nPath is " + copy.Path().string() + "\nReady\n");
