@@ -34,6 +34,7 @@
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 namespace {
@@ -57,8 +58,8 @@ SBenchWorld& World() {
 }
 
 std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return kadrex::platform::ReadWholeFile<std::string>(path, kadrex::platform::ENameCase::kExact)
+        .value_or("");
 }
 
 // Writes the benchmark world in a child process, so that this process stays as small as a

@@ -21,9 +21,9 @@
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
-#include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -300,7 +300,7 @@ bool IsSoundDatabaseContainer(std::span<const uint8_t> container) {
 EImportResult ImportDatabaseContainer(CWorld& world, const fs::path& source,
                                       const SContainerFolders& folders, CProgress& progress) {
     // Read once: what is checked is exactly what is written, whatever happens to the file.
-    const std::optional<std::vector<uint8_t>> container = ReadWholeFile(source);
+    const std::optional<std::vector<uint8_t>> container = platform::ReadWholeFile(source);
     if (!container) {
         return EImportResult::kDamaged;
     }
@@ -341,8 +341,8 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
         switch (chunk->kind) {
             case EChunkKind::Country: {
                 const uint32_t number = *ChunkCountryNumber(*chunk);
-                const fs::path path =
-                    PathForWriting(CountryFilePath(world.folder, static_cast<int>(number)));
+                const fs::path path = platform::PathForWriting(
+                    CountryFilePath(world.folder, static_cast<int>(number)));
                 auto file = std::make_unique<platform::CAtomicFile>();
                 countryFailed = !file->Open(path) ||
                                 !file->Write(std::as_bytes(std::span(chunk->bytes).subspan(4)));

@@ -11,7 +11,7 @@
 #include "base/userinterface.h"
 #include "command.h"
 #include "platform/atomicfile.h"
-#include "readfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::tool {
 namespace {
@@ -129,7 +129,8 @@ int Create(std::span<const std::string> arguments) {
         if (!exact) {
             return Fail("member name " + file + " cannot be written in Windows-1252");
         }
-        const std::optional<std::vector<uint8_t>> data = ReadFileBytes(file);
+        const std::optional<std::vector<uint8_t>> data =
+            platform::ReadWholeFile(file, platform::ENameCase::kExact);
         if (!data) {
             return Fail("cannot read " + file);
         }
