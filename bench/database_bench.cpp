@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "demogen/programfolder.h"
 #include "platform/atomicfile.h"
@@ -191,9 +190,8 @@ void Save(benchmark::State& state) {
     SScratch scratch;
     world->folder = scratch.folder;
     kadrex::CNullProgress progress;
-    kadrex::CScriptedUserInterface ui;
     for (auto _ : state) {
-        if (!kadrex::Save(*world, progress, ui)) {
+        if (!kadrex::Save(*world, progress)) {
             state.SkipWithError("the save failed");
             break;
         }

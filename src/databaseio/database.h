@@ -6,16 +6,25 @@
 // Loading never fails as a whole: a missing file leaves its part of the world in its created
 // state, and the repair passes bring every value into its range. Saving never loses data:
 // each file replaces its predecessor only when it was written whole, a file that fails does
-// not stop the others, and the failure is reported once at the end.
+// not stop the others, and the result names every file that failed; the caller chooses the
+// message.
 
 #include <filesystem>
+#include <vector>
 
 namespace kadrex {
 
 class CProgress;
 class CRepairLog;
-class CUserInterface;
 class CWorld;
+
+// What a save left undone: the files that could not be written, in the order they were tried.
+struct SSaveResult {
+    std::vector<std::filesystem::path> failedFiles;
+
+    bool Succeeded() const { return failedFiles.empty(); }
+    explicit operator bool() const { return Succeeded(); }
+};
 
 // The file names inside a database folder.
 std::filesystem::path CountryFilePath(const std::filesystem::path& folder, int country);
@@ -31,10 +40,10 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log = 
 
 // Saves the world into its folder (the folder must exist): every country file, the rules and
 // the players without a club, with progress (range 0..207, string 835 per country). Each
-// file is replaced atomically; when any failed, message 798 is shown once through `ui` after
-// all were tried, and the failed files keep their previous content. True when every file was
-// written. A world without a folder writes nothing and reports 798.
-bool Save(CWorld& world, CProgress& progress, CUserInterface& ui);
+// file is replaced atomically; a file that fails does not stop the others and keeps its
+// previous content. The result lists the files that failed (the editor then shows string 798).
+// A world without a folder writes nothing: every file is listed as failed.
+SSaveResult Save(CWorld& world, CProgress& progress);
 
 // "Rules.sav" of the world's folder. SaveRules: true when written (the world's text club
 // numbering must be current). LoadRules: reads it when present and checks its references;

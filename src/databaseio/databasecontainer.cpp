@@ -16,7 +16,6 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
@@ -190,9 +189,7 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     }
     world.folder = scratchFolder;
     world.badgeFolder = scratchFolder / "Badge";
-    // The save's own failure message is the caller's to show: the result says it.
-    CSilentUserInterface silent;
-    if (!Save(world, progress, silent)) {
+    if (!Save(world, progress)) {
         return EExportResult::kCannotWrite;
     }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
@@ -37,8 +36,7 @@ bool LoadDatabase(CWorld& world, const fs::path& folder) {
 
 bool SaveDatabase(CAppContext&, CWorld& world, CProgress& progress) {
     // Runs on the worker thread: the failure is shown by the command afterwards.
-    CSilentUserInterface silent;
-    return Save(world, progress, silent);
+    return Save(world, progress).Succeeded();
 }
 
 EExportResult ExportDatabase(CAppContext& context, CWorld& world, const fs::path& target,

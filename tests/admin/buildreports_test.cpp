@@ -8,7 +8,6 @@
 #include <string>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "databaseio/masterbuild.h"
@@ -218,14 +217,12 @@ TEST(BuildReportsOfABuild, EachLineIsWrittenOnce) {
     CNamePool names;
     SMasterBuildSetup setup;
     setup.flags = kAllReports;
-    setup.batch = true;
     setup.outputFile = dir / "Master.dat";
     CBuildReports reports(dir.Path(), 0, setup.flags);
     setup.reports = &reports;
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
 
     // One line per country, then per club of country 14 (twelve and the national team) and
     // of country 45 (three).
@@ -262,15 +259,13 @@ TEST(BuildReportsOfABuild, AFoundBadgeKeepsItsOwnTemplate) {
     CNamePool names;
     SMasterBuildSetup setup;
     setup.flags = buildflag::kOutputBadge;
-    setup.batch = true;
     setup.outputFile = dir / "Master.dat";
     CBuildReports reports(dir.Path(), 0, setup.flags);
     setup.reports = &reports;
     setup.badges.folder = dir / "badges";
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
     const std::string badges = ReadFile(dir / "badges.txt");
     EXPECT_EQ(Count(badges, " COLOR/Badge%d/BL_SW.TGA\n"), 13u + 3);
     EXPECT_EQ(Count(badges, "BADGE%D"), 0u);

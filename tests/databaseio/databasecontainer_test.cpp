@@ -10,7 +10,6 @@
 
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "persistence/endian.h"
 #include "persistence/formchunk.h"
@@ -90,11 +89,10 @@ protected:
         world->badgeFolder = world->folder / "Badge";
         fs::create_directories(world->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
         // The save repairs the world after writing it: the second save writes the state every
         // later save (the export's among them) writes again.
-        ASSERT_TRUE(Save(*world, progress, ui));
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_TRUE(Save(*world, progress));
+        ASSERT_TRUE(Save(*world, progress));
         folders = {dir / "program/badges", dir / "program/picture"};
     }
 
@@ -155,8 +153,7 @@ TEST_F(DatabaseContainer, ExportThenImportReproducesTheCountryFilesByteForByte) 
     imported->folder = dir / "c";
     fs::create_directories(imported->folder);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*imported, progress, ui));
+    ASSERT_TRUE(Save(*imported, progress));
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         EXPECT_TRUE(test::ReadFile(CountryFilePath(dir / "c", n)) ==
                     test::ReadFile(CountryFilePath(dir / "db", n)))
@@ -179,8 +176,7 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
                         "verein " + std::to_string(size));
     }
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_TRUE(Save(*world, progress));
     ASSERT_EQ(Export(), EExportResult::kDone);
 
     std::vector<std::string> layout;
@@ -285,8 +281,7 @@ TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
         other->folder = dir / "other";
         fs::create_directories(other->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*other, progress, ui));
+        ASSERT_TRUE(Save(*other, progress));
         renamed = test::ReadFile(CountryFilePath(other->folder, test::kOtherCountry));
     }
     auto target = EmptyWorld("b");

@@ -16,7 +16,6 @@
 #include "assets/badges.h"
 #include "assets/vantorbig.h"
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "competitions/competitionid.h"
 #include "competitions/dbleague.h"
 #include "databaseio/database.h"
@@ -222,8 +221,7 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
     test::TempDir saved;
     world->folder = saved.Path();
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_TRUE(Save(*world, progress));
     const auto files = FilesUnder(saved.Path());
     EXPECT_EQ(files.size(), 208u);
     for (const auto& [name, path] : files) {
@@ -233,8 +231,7 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
 
 TEST_F(DemoWorld, BadgesExistInFourSizesLooseAndInTheArchive) {
     const auto world = LoadProgramFolder(Folder());
-    CScriptedUserInterface ui;
-    CVantorBig archive(ui);
+    CVantorBig archive;
     ASSERT_TRUE(archive.Open(Folder() / "badges.big", true));
     test::TempDir empty;
     const SBadgePlaces loose{Folder() / "badges", nullptr};

@@ -12,7 +12,6 @@
 #include "assets/badges.h"
 #include "assets/bigarchivewriter.h"
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "platform/atomicfile.h"
 #include "platform/wholefile.h"
@@ -185,8 +184,7 @@ bool WriteProgramFolder(const SWorldPlan& plan, const fs::path& dataFolder, cons
     world->folder = database;
     world->badgeFolder = database / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    if (!Save(*world, progress, ui)) {
+    if (!Save(*world, progress)) {
         error = "cannot save the database into " + database.string();
         return false;
     }

@@ -11,7 +11,6 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/database.h"
 #include "programfolder.h"
@@ -128,9 +127,11 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     world->folder = folders[1];
     world->badgeFolder = world->folder / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    if (!Save(*world, progress, ui)) {
-        return Fail("some files of " + folders[1] + " could not be written");
+    const SSaveResult saved = Save(*world, progress);
+    if (!saved) {
+        const size_t others = saved.failedFiles.size() - 1;
+        return Fail("cannot write " + saved.failedFiles.front().string() +
+                    (others > 0 ? " and " + std::to_string(others) + " other files" : ""));
     }
     return kOk;
 }
