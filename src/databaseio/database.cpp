@@ -123,10 +123,6 @@ SSaveResult Save(CWorld& world, CProgress& progress) {
         result.failedFiles.push_back(WithoutFilePath(world.folder));
     }
     progress.SetPosition(kCountrySlots);
-
-    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        world.Country(n).Repair();
-    }
     return result;
 }
 

@@ -42,7 +42,9 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log = 
 // the players without a club, with progress (range 0..207, string 835 per country). Each
 // file is replaced atomically; a file that fails does not stop the others and keeps its
 // previous content. The result lists the files that failed (the editor then shows string 798).
-// A world without a folder writes nothing: every file is listed as failed.
+// A world without a folder writes nothing: every file is listed as failed. The records are
+// written as they are and left alone (no repair runs after the save); only the text club
+// numbering, which follows from the club ids, is rebuilt first.
 SSaveResult Save(CWorld& world, CProgress& progress);
 
 // "Rules.sav" of the world's folder. SaveRules: true when written (the world's text club

@@ -124,8 +124,6 @@ EMasterBuildResult CMasterBuild::Run(CProgress& progress) {
     names_.LoadNamesFile(kNameFemaleFirst, setup_.namesFolder / "FemaleNames.txt");
     names_.LoadNamesFile(kNameSurname, setup_.namesFolder / "Surnames.txt");
 
-    world_.language = L;
-
     // The headers are measured here, in the stream whose size the file will have.
     stream_.Reset();
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {

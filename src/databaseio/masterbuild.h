@@ -91,19 +91,20 @@ public:
     //  1. progress range 0..621, title 833, notice 834;
     //  2. the name pool reset as a whole, then "MaleNames.txt" (kind 1), "FemaleNames.txt"
     //     (kind 0) and "Surnames.txt" (kind 4) loaded;
-    //  3. L becomes the world's language;
-    //  4. for each country: its text club numbering rebuilt and its header measured; the
+    //  3. for each country: its text club numbering rebuilt and its header measured; the
     //     countries whose header says complete are the complete countries;
-    //  5. none: kNoCompleteCountry, no file;
-    //  6. the confirmation, when the setup has one, with the complete countries; no ends the
+    //  4. none: kNoCompleteCountry, no file;
+    //  5. the confirmation, when the setup has one, with the complete countries; no ends the
     //     build without a file (kDeclined);
-    //  7. measuring pass (phase 1, status 835 per country): full country records, the
+    //  6. measuring pass (phase 1, status 835 per country): full country records, the
     //     competitions, the rules; the pool's weights normalised; the 640 tables reserved;
-    //  8. the file opened (kCannotCreate when it cannot be);
-    //  9. writing pass: the total size, headers (phase 2), competitions, tables, rules, full
+    //  7. the file opened (kCannotCreate when it cannot be);
+    //  8. writing pass: the total size, headers (phase 2), competitions, tables, rules, full
     //     country records (phase 3) with the side reports of `flags`;
-    // 10. the file written whole (kWriteFailed when it could not be): kWritten.
-    // The world's text numbering and language are left as the build set them; the world's
+    //  9. the file written whole (kWriteFailed when it could not be): kWritten.
+    // The build leaves the world's records alone: L is the setup's, not the world's language,
+    // and the writers change no record. What it leaves behind is bookkeeping only: the text
+    // club numbering rebuilt from the club ids and the records' stream positions. The world's
     // random source is restored.
     EMasterBuildResult Run(CProgress& progress);
 

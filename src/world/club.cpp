@@ -494,7 +494,7 @@ uint32_t CClub::NationalStadiumCapacity(int clubCount) {
 }
 
 void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
-                        const SClubBinaryContext& context) {
+                        const SClubBinaryContext& context) const {
     const bool single = (mode & 1) != 0;
     const size_t L = static_cast<size_t>(ClampLanguage(language));
     const int country = Country();
@@ -598,16 +598,13 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
         }
     }
     stream.PutDword(static_cast<uint32_t>(players.size()));
-    if (owner != nullptr) {
-        owner->currentClubCountry = static_cast<uint8_t>(country);
-    }
     for (CPlayer* person : players) {
         stream.PutDword(person->id);
         WritePlayerBinary(stream, *context.names, *person, mode);
     }
     stream.PutDword(static_cast<uint32_t>(staff.size()));
     for (CPlayer* person : staff) {
-        WriteStaffBinary(stream, *context.names, *person);
+        WriteStaffBinary(stream, *context.names, *person, country);
     }
     stream.PutDword(static_cast<uint32_t>(staffList.size()));
     for (const CStaffEntry& entry : staffList) {
@@ -621,18 +618,19 @@ void CClub::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     stream.PutString(cityPhoto);
     stream.PutDword(stadium);
 
-    if (IsNationalTeam() && stadiumCapacity <= kSmallCapacity && home != nullptr) {
-        stadiumCapacity = NationalStadiumCapacity(home->ClubCount());
-        stadiumNames[0] = "Nationalmannschaftsstadion";
-        for (size_t k = 1; k < kLanguageCount; ++k) {
-            stadiumNames[k] = "Nationalteam Stadium";
-        }
-    }
-    stream.PutDword(stadiumCapacity);
+    // A national team without a stadium of its own plays in its country's default one.
+    const bool defaultStadium =
+        IsNationalTeam() && stadiumCapacity <= kSmallCapacity && home != nullptr;
+    stream.PutDword(defaultStadium ? NationalStadiumCapacity(home->ClubCount()) : stadiumCapacity);
     stream.PutByte(stadiumType);
     stream.PutByte(stadiumFlags);
     for (size_t k = 0; k < kLanguageCount; ++k) {
-        if (!single || k == L) {
+        if (single && k != L) {
+            continue;
+        }
+        if (defaultStadium) {
+            stream.PutString(k == 0 ? "Nationalmannschaftsstadion" : "Nationalteam Stadium");
+        } else {
             stream.PutString(stadiumNames[k]);
         }
     }

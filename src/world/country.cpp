@@ -738,7 +738,7 @@ bool CCountry::WriteBinaryHeader(CMemStream& stream, int language, uint32_t mode
 }
 
 void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
-                           const SClubBinaryContext& context) {
+                           const SClubBinaryContext& context) const {
     const bool single = (mode & kBinaryModeShort) != 0;
     const size_t L = static_cast<size_t>(std::clamp(language, 0, kLanguageCount - 1));
     CNamePool& pool = *context.names;
@@ -834,12 +834,12 @@ void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     }
     secondStreamPosition = counter() - blockStart;
 
-    for (auto& [id, club] : clubs_) {
+    for (const auto& [id, club] : clubs_) {
         if (LocalNumber(id) != kNationalTeamLocal) {
             club->WriteBinary(stream, language, mode, context);
         }
     }
-    if (CClub* national = NationalTeam()) {
+    if (const CClub* national = NationalTeam()) {
         national->WriteBinary(stream, language, mode, context);
     }
 

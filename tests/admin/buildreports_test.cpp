@@ -129,9 +129,10 @@ TEST_F(BuildReports, ClubLinesFollowTheRecord) {
     EXPECT_EQ(ReadFile(dir / "logPS2_Database.txt"),
               "  FC Example EN\n"
               "  COLOR/Badge%d/BL_SW.TGA\n");
-    // The league name in the database language (2), the names and city in slot 1.
+    // The league name in the build's language (1, not the world's 2), the names and city in
+    // slot 1.
     EXPECT_EQ(ReadFile(dir / "MappingTeamIDs.txt"),
-              "4711, 917505, Germany, Ligue allemande, FC Example EN, Example City\n");
+              "4711, 917505, Germany, German League, FC Example EN, Example City\n");
     EXPECT_EQ(ReadFile(dir / "badges.txt"),
               "  FC Example                     COLOR/Badge%d/BL_SW.TGA\n");
     EXPECT_EQ(ReadFile(dir / "kits.txt"),

@@ -288,9 +288,10 @@ TEST(Database, RepairsAreListedOncePerChange) {
     club.facilities[0] = 9;    // above 5: becomes 0
     world->Country(kHomeCountry).referees.at(1).particularity = 9;
     ASSERT_TRUE(SaveTo(*world, dir.Path()));
-    // The files hold the values as they were; saving then ran the repairs on the world.
+    // The files hold the values as they are, and the save leaves the world alone: the repairs
+    // run when the files are loaded.
     EXPECT_NE(ReadFile(dir / "Country14.sav").find("\r\n5\r\n"), std::string::npos);
-    EXPECT_EQ(club.stadiumCapacity, 8000u);
+    EXPECT_EQ(club.stadiumCapacity, 5u);
 
     CRepairLog log;
     LoadFrom(dir.Path(), &log);

@@ -89,9 +89,11 @@ protected:
         world->badgeFolder = world->folder / "Badge";
         fs::create_directories(world->folder);
         CNullProgress progress;
-        // The save repairs the world after writing it: the second save writes the state every
-        // later save (the export's among them) writes again.
+        // A database as the editor finds it: saved, then loaded (and so repaired) and saved
+        // again, so its files are those every later save (the export's among them) writes.
         ASSERT_TRUE(Save(*world, progress));
+        world = EmptyWorld("db");
+        Load(*world, dir / "db");
         ASSERT_TRUE(Save(*world, progress));
         folders = {dir / "program/badges", dir / "program/picture"};
     }

@@ -14,10 +14,12 @@
 #include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
 #include "competitions/scriptfiles.h"
+#include "databaseio/database.h"
 #include "persistence/namepool.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/rules.h"
+#include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -298,6 +300,61 @@ TEST_F(MasterBuild, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOne) {
     EXPECT_TRUE(result == EMasterBuildResult::kCannotCreate ||
                 result == EMasterBuildResult::kWriteFailed);
     EXPECT_TRUE(fs::is_directory(setup.outputFile));
+}
+
+// The writers write what the game wants without storing it in the records: a save after builds
+// in either form gives the bytes of a save before them, and the world keeps its language.
+TEST_F(MasterBuild, ASaveAfterTheBuildWritesWhatASaveBeforeItWrote) {
+    CNullProgress quiet;
+    world->folder = dir / "loaded";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+    world = std::make_unique<CWorld>();
+    world->scriptFolder = test::ScriptFolder();
+    world->SetRandomSource(std::make_unique<CFixedRandomSource>(3));
+    Load(*world, dir / "loaded");
+
+    // What the writers put into the image otherwise than the records hold it, as edits leave it.
+    CCountry& home = world->Country(kHomeCountry);
+    CClub& club = *home.Clubs().begin()->second;
+    CPlayer* player = nullptr;
+    for (size_t i = 0; i < club.squad.Count() && player == nullptr; ++i) {
+        CPlayer* person = club.PersonAt(i);
+        player = person != nullptr && !person->IsStaff() ? person : nullptr;
+    }
+    ASSERT_NE(player, nullptr);
+    player->playingStyle = 30;  // written as 15
+    player->nationality = 34;   // written with contract bit 0
+    player->SetContractType(EContractType::kDated);
+    player->termClass = 0;  // written as the class of 90 days
+    player->contractUntil = player->contractFrom + 90;
+    CPlayer* coach = NewStaffMember(*world, club, staffkind::kAssistantCoach);
+    ASSERT_NE(coach, nullptr);
+    coach->randomValue = 7;  // written as a value drawn for the build
+    ASSERT_NE(home.NationalTeam(), nullptr);
+    home.NationalTeam()->stadiumCapacity = 5;  // written with the country's default stadium
+    world->language = 3;
+
+    world->folder = dir / "before";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+    for (uint32_t flags : {0u, 1u}) {
+        SMasterBuildSetup setup = Setup(flags);
+        setup.language = 1;
+        ASSERT_EQ(Build(setup), EMasterBuildResult::kWritten) << flags;
+    }
+    EXPECT_EQ(world->language, 3);
+    world->folder = dir / "after";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+
+    size_t files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "before")) {
+        const fs::path name = entry.path().filename();
+        EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(dir / "after" / name)) << name;
+        ++files;
+    }
+    EXPECT_EQ(files, 208u);
 }
 
 TEST(MasterDataFile, IsNamedByWhereTheBuildRunsAndItsLanguage) {
