@@ -195,6 +195,9 @@ inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language
 inline constexpr std::string_view kBatchPathLine = "Path is %s\n";
 inline constexpr std::string_view kBatchNoCompleteCountries = "No completed countries\n";
 inline constexpr std::string_view kBatchReady = "Ready\n";
+// Another editor holds the single-instance lock, so the batch build did not run.
+inline constexpr std::string_view kBatchEditorRunning =
+    "Another Kadrex editor is running; the master data file was not built.\n";
 // Thinning the home country found more clubs in use than it may keep.
 inline constexpr std::string_view kBatchTooManyTeams =
     "To many Teams used in current competition structure, please remove some leagues!";

@@ -11,7 +11,6 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
@@ -170,19 +169,24 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     world->folder = folders[1];
     world->badgeFolder = world->folder / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    switch (Save(*world, progress, ui)) {
-        case ESaveResult::kSaved:
+    const SSaveResult saved = Save(*world, progress);
+    switch (saved.status) {
+        case ESaveStatus::kSaved:
             return kOk;
-        case ESaveResult::kMissingCupFormats:
+        case ESaveStatus::kMissingCupFormats:
             return Fail("nothing saved into " + folders[1] +
                         ": its cups would lose their matchdays, round money and scripts; name "
                         "the program folder whose script/CupAlloc.txt has cup formats " +
                         CupFormatList(world->missingCupFormats) + " with --program");
-        case ESaveResult::kFailed:
+        case ESaveStatus::kFailed:
             break;
     }
-    return Fail("some files of " + folders[1] + " could not be written");
+    if (saved.failedFiles.empty()) {
+        return Fail("some files of " + folders[1] + " could not be written");
+    }
+    const size_t others = saved.failedFiles.size() - 1;
+    return Fail("cannot write " + saved.failedFiles.front().string() +
+                (others > 0 ? " and " + std::to_string(others) + " other files" : ""));
 }
 
 int Run(std::span<const std::string> arguments) {

@@ -371,7 +371,7 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     // A world loaded without the formats of its cups is not saved: the user is told why.
     ui.messages.clear();
     context.World()->missingCupFormats = {4};
-    window->SetModified(true);
+    Edit();
     Action("actionSave")->trigger();
     EXPECT_EQ(saves, 3);
     EXPECT_EQ(ui.messages, std::vector<std::string>{MissingCupFormatsRefusal(*context.World())});
