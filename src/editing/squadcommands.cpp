@@ -1,6 +1,7 @@
 #include "editing/squadcommands.h"
 
 #include "base/uitexts.h"
+#include "competitions/competitionid.h"
 #include "editing/operationcommand.h"
 #include "world/club.h"
 #include "world/world.h"
@@ -19,6 +20,56 @@ std::unique_ptr<CCommand> RemoveClubPersonsCommand(ClubRef club) {
                              found->squad.Clear();
                              return true;
                          });
+}
+
+std::unique_ptr<CCommand> CreateClubCommand(int country, std::string name, ClubId* created) {
+    return MakeOperation(
+        ui::kCmdCreateClub, {},
+        [country, name = std::move(name), created](CWorld& world, SEditScope& scope) {
+            if (!IsCountryIndex(country)) {
+                return false;
+            }
+            CCountry& home = world.Country(country);
+            if (home.ClubCount() >= kMaxClubListEntries) {
+                return false;
+            }
+            CClub* club = home.CreateClub();
+            if (club == nullptr) {
+                return false;
+            }
+            for (int k = 0; k < kLanguageCount; ++k) {
+                club->SetName(k, name);
+            }
+            home.RebuildTextNumbering();
+            scope.AddClub(club->id);
+            if (created != nullptr) {
+                *created = club->id;
+            }
+            return true;
+        });
+}
+
+std::unique_ptr<CCommand> DeleteClubCommand(const CWorld& world, ClubRef club) {
+    // Every club of the country may lose a partner or rival, and every league of it a team.
+    SEditScope scope;
+    const int country = CountryOf(club);
+    if (IsCountryIndex(country)) {
+        for (const auto& [id, other] : world.Country(country).Clubs()) {
+            scope.AddClub(id);
+        }
+        for (int number = 0; number < CCountry::kLeagueNumbers; ++number) {
+            scope.leagues.push_back(CompetitionId(country, kKindLeague, number));
+        }
+    }
+    return MakeOperation(ui::kCmdDeleteClub, std::move(scope), [club](CWorld& world, SEditScope&) {
+        const int country = CountryOf(club);
+        if (!IsCountryIndex(country) ||
+            !world.Country(country).DeleteClub(WithoutSecondTeam(club))) {
+            return false;
+        }
+        world.Country(country).RebuildTextNumbering();
+        return true;
+    });
 }
 
 std::unique_ptr<CCommand> ReplaceClubCommand(const CWorld& world, ClubRef club, std::string bytes,

@@ -33,7 +33,6 @@ constexpr std::string_view kPoolTag = "PLAYERPOOL";
 constexpr std::string_view kMiscTag = "COUNTRY_MIST";
 
 // Leagues of a country are numbered 0..19.
-constexpr int kLeagueNumbers = 20;
 
 std::string ClubTag(int number) {
     return "CLUB" + std::to_string(number);

@@ -20,6 +20,7 @@
 
 #include "base/strings.h"
 #include "base/uitexts.h"
+#include "editing/squadcommands.h"
 #include "shell/appcontext.h"
 #include "shell/clubcommands.h"
 #include "shell/databasefolders.h"
@@ -30,6 +31,7 @@
 #include "shell/views/qtext.h"
 #include "world/club.h"
 #include "world/clubfile.h"
+#include "world/views/dlgclubeditor.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -161,7 +163,7 @@ void DlgMainMenu::BuildWidgets() {
             [this](int section) { SetSortKey(static_cast<EClubSort>(section)); });
 
     clubSettings_ = MakeButton("clubSettings", ui::kBtnClubSettings);
-    MarkNotAvailable(clubSettings_);
+    connect(clubSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnClubSettings);
     squad_ = MakeButton("squad", ui::kBtnSquad);
     MarkNotAvailable(squad_);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
@@ -365,9 +367,10 @@ void DlgMainMenu::BuildMenus() {
     clubMenu_->addSeparator();
     saveClub_ = MakeAction(clubMenu_, "actionSaveClub", ui::kCmdSaveClub);
     replaceClub_ = MakeAction(clubMenu_, "actionReplaceClub", ui::kCmdReplaceClub);
-    for (QAction* action : {editClub_, editSquad_, createClub_, deleteClub_}) {
-        MarkNotAvailable(action);
-    }
+    MarkNotAvailable(editSquad_);
+    connect(editClub_, &QAction::triggered, this, &DlgMainMenu::OnClubSettings);
+    connect(createClub_, &QAction::triggered, this, &DlgMainMenu::OnCreateClub);
+    connect(deleteClub_, &QAction::triggered, this, &DlgMainMenu::OnDeleteClub);
     connect(removeClubPersons_, &QAction::triggered, this, &DlgMainMenu::OnRemoveClubPersons);
     connect(saveClub_, &QAction::triggered, this, &DlgMainMenu::OnSaveClub);
     connect(replaceClub_, &QAction::triggered, this, &DlgMainMenu::OnReplaceClub);
@@ -454,6 +457,18 @@ bool DlgMainMenu::IsModified() const {
 ClubRef DlgMainMenu::SelectedClub() const {
     const QTreeWidgetItem* item = clubs_->currentItem();
     return item != nullptr ? item->data(0, kRefRole).toUInt() : 0;
+}
+
+void DlgMainMenu::SelectClubInList(ClubRef club) {
+    for (int row = 0; row < clubs_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = clubs_->topLevelItem(row);
+        if (item->data(0, kRefRole).toUInt() == club) {
+            clubs_->setCurrentItem(item);
+            clubs_->scrollToItem(item);
+            UpdateClubCommands();
+            return;
+        }
+    }
 }
 
 void DlgMainMenu::SetSortKey(EClubSort sort) {
@@ -653,7 +668,14 @@ void DlgMainMenu::UpdateCommands() {
 }
 
 void DlgMainMenu::UpdateClubCommands() {
-    const bool club = SelectedClub() != 0;
+    const ClubRef selected = SelectedClub();
+    const bool club = selected != 0;
+    const CWorld* world = World();
+    editClub_->setEnabled(club);
+    clubSettings_->setEnabled(club);
+    createClub_->setEnabled(world != nullptr && IsCountryIndex(country_) &&
+                            world->Country(country_).ClubCount() < kMaxClubListEntries);
+    deleteClub_->setEnabled(club && LocalNumber(selected) != kNationalTeamLocal);
     removeClubPersons_->setEnabled(club);
     saveClub_->setEnabled(club);
     replaceClub_->setEnabled(club);
@@ -924,6 +946,39 @@ void DlgMainMenu::OnRemoveClubPersons() {
     const ClubRef club = SelectedClub();
     if (document != nullptr && club != 0) {
         RemoveClubPersons(context_.Ui(), *document, club);  // the document refreshes the window
+    }
+}
+
+void DlgMainMenu::OnClubSettings() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document == nullptr || club == 0 || document->World().FindClub(club) == nullptr) {
+        return;
+    }
+    DlgClubEditor editor(*document, club, Language(), this);
+    prompts_.RunView(this, editor);
+}
+
+void DlgMainMenu::OnCreateClub() {
+    CDocument* document = Document();
+    if (document == nullptr || !IsCountryIndex(country_)) {
+        return;
+    }
+    const std::optional<std::string> name = prompts_.AskNewClubName(this);
+    if (!name || name->empty()) {
+        return;
+    }
+    ClubId created = 0;
+    if (document->Push(CreateClubCommand(country_, Utf8ToCp1252(*name), &created))) {
+        SelectClubInList(created);
+    }
+}
+
+void DlgMainMenu::OnDeleteClub() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document != nullptr && club != 0) {
+        document->Push(DeleteClubCommand(document->World(), club));
     }
 }
 

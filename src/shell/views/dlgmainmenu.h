@@ -69,6 +69,8 @@ public:
     int SelectedCountry() const { return country_; }
     // The selected club's reference, or 0 when none is selected.
     ClubRef SelectedClub() const;
+    // Selects the club's row of the club list, when it is there.
+    void SelectClubInList(ClubRef club);
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
 
@@ -134,6 +136,9 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnClubSettings();
+    void OnCreateClub();
+    void OnDeleteClub();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();

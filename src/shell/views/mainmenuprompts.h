@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QDialog;
 class QWidget;
 
 namespace kadrex {
@@ -20,6 +21,8 @@ public:
     virtual ~CMainMenuPrompts() = default;
     // The text input of a new database's name (string 858); nothing when cancelled. UTF-8.
     virtual std::optional<std::string> AskNewDatabaseName(QWidget* parent) = 0;
+    // The text input of a new club's name ("Créer club"); nothing when cancelled. UTF-8.
+    virtual std::optional<std::string> AskNewClubName(QWidget* parent) = 0;
     // The open view; the chosen database's name, or nothing when cancelled.
     virtual std::optional<std::string> ChooseDatabaseToOpen(QWidget* parent,
                                                             CAppContext& context) = 0;
@@ -36,11 +39,14 @@ public:
         std::string_view suggestedName) = 0;
     // Runs the operation behind the modal progress view; returns when it has ended.
     virtual void RunLongOperation(QWidget* parent, CLongtimeOperation& operation) = 0;
+    // Shows an editor view (the club editor, the squad, ...) modally; returns when it closed.
+    virtual void RunView(QWidget* parent, QDialog& view) = 0;
 };
 
 class CQtMainMenuPrompts : public CMainMenuPrompts {
 public:
     std::optional<std::string> AskNewDatabaseName(QWidget* parent) override;
+    std::optional<std::string> AskNewClubName(QWidget* parent) override;
     std::optional<std::string> ChooseDatabaseToOpen(QWidget* parent, CAppContext& context) override;
     bool ChooseSaveAsFolder(QWidget* parent, CAppContext& context) override;
     std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* parent, std::string_view filter,
@@ -49,6 +55,7 @@ public:
                                                           std::string_view extension,
                                                           std::string_view suggestedName) override;
     void RunLongOperation(QWidget* parent, CLongtimeOperation& operation) override;
+    void RunView(QWidget* parent, QDialog& view) override;
 };
 
 }  // namespace kadrex

@@ -24,6 +24,7 @@
 #include "shell/longtimeoperation.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
+#include "support/views/scriptedprompts.h"
 #include "shell/views/qtext.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
@@ -38,56 +39,11 @@ namespace fs = std::filesystem;
 using test::kGermany;
 using test::TempDir;
 
-// Answers the window's own views from a script and runs long operations without a view.
-class ScriptedPrompts : public CMainMenuPrompts {
-public:
-    std::optional<std::string> AskNewDatabaseName(QWidget*) override {
-        ++newNameAsked;
-        if (newNames.empty()) {
-            return std::nullopt;
-        }
-        auto name = newNames.front();
-        newNames.pop_front();
-        return name;
-    }
-    std::optional<std::string> ChooseDatabaseToOpen(QWidget*, CAppContext&) override {
-        return openName;
-    }
-    bool ChooseSaveAsFolder(QWidget*, CAppContext& context) override {
-        return saveAs && saveAs(context);
-    }
-    std::optional<fs::path> ChooseFileToOpen(QWidget*, std::string_view filter,
-                                             std::string_view extension) override {
-        filters.emplace_back(filter);
-        extensions.emplace_back(extension);
-        return fileToOpen;
-    }
-    std::optional<fs::path> ChooseFileToSave(QWidget*, std::string_view filter,
-                                             std::string_view extension,
-                                             std::string_view) override {
-        filters.emplace_back(filter);
-        extensions.emplace_back(extension);
-        return fileToSave;
-    }
-    void RunLongOperation(QWidget*, CLongtimeOperation& operation) override {
-        ++longOperations;
-        operation.ExecuteSilently();
-    }
-
-    std::deque<std::optional<std::string>> newNames;
-    int newNameAsked = 0;
-    std::optional<std::string> openName;
-    std::function<bool(CAppContext&)> saveAs;
-    std::optional<fs::path> fileToOpen;
-    std::optional<fs::path> fileToSave;
-    std::vector<std::string> filters;
-    std::vector<std::string> extensions;
-    int longOperations = 0;
-};
-
 QString Text(std::string_view utf8) {
     return Utf8(utf8);
 }
+
+using test::ScriptedPrompts;
 
 class MainWindow : public ::testing::Test {
 protected:
