@@ -168,6 +168,17 @@ inline constexpr std::string_view kEmptyDatabaseNote =
 inline constexpr std::string_view kClubFileNotRead = "Ce fichier club n'a pas pu être lu.";
 inline constexpr std::string_view kDatabasePosition = "Base de données %d / %d";
 
+// Lines of the squad check shown when a squad view is confirmed, and the two answers.
+inline constexpr std::string_view kSquadCheckBadName = "Le nom d’au moins un joueur est incorrect.";
+inline constexpr std::string_view kSquadCheckTooFewPlayers =
+    "Vous devez avoir au moins 14 joueurs dans votre effectif.";
+inline constexpr std::string_view kSquadCheckOneManager = "Vous ne pouvez avoir qu’un manager.";
+inline constexpr std::string_view kSquadCheckOneCommitteePresident =
+    "Vous ne pouvez avoir qu’un président du comité.";
+inline constexpr std::string_view kSquadCheckOnePresident = "Vous ne pouvez avoir qu’un président.";
+inline constexpr std::string_view kBtnOk = "OK";
+inline constexpr std::string_view kBtnCloseAnyway = "Peu importe";
+
 // Lines the batch build prints to the standard output.
 inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language %d\n";
 inline constexpr std::string_view kBatchPathLine = "Path is %s\n";

@@ -136,11 +136,18 @@ std::unique_ptr<CClub> CCountry::ExtractClub(ClubId id) {
 }
 
 bool CCountry::DeleteClub(ClubId id) {
+    return RemoveClub(id) != nullptr;
+}
+
+std::unique_ptr<CClub> CCountry::RemoveClub(ClubId id) {
     const ClubId key = WithoutSecondTeam(id);
     if (LocalNumber(key) == kNationalTeamLocal || !clubs_.contains(key)) {
-        return false;
+        return nullptr;
     }
     for (auto& [otherId, club] : clubs_) {
+        if (otherId == key) {
+            continue;  // handed back to the caller as it stands
+        }
         if (WithoutSecondTeam(club->partner) == key) {
             club->partner = 0;
         }
@@ -160,8 +167,7 @@ bool CCountry::DeleteClub(ClubId id) {
             }
         }
     }
-    clubs_.erase(key);
-    return true;
+    return ExtractClub(key);
 }
 
 void CCountry::RebuildTextNumbering() {

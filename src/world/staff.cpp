@@ -132,6 +132,9 @@ CPlayer* NewStaffMember(CWorld& world, CClub& club, uint8_t kind) {
     const int country = club.Country();
     CPlayer* person =
         world.CreatePerson(world.NewPersonId(), false, kind, static_cast<uint8_t>(country));
+    // Once more now that the person counts in the registry: the default names show the count
+    // with the new person.
+    person->ApplyDefaults();
     person->team = 0;
     if (!club.squad.Add(person->id)) {
         world.DeletePerson(person->id);

@@ -66,6 +66,19 @@ void CWorld::DeletePerson(PersonId id) {
     persons_.erase(id);
 }
 
+std::unique_ptr<CPlayer> CWorld::ExtractPerson(PersonId id) {
+    auto node = persons_.extract(id);
+    return node.empty() ? nullptr : std::move(node.mapped());
+}
+
+bool CWorld::InsertPerson(std::unique_ptr<CPlayer> person) {
+    if (!person || person->id == 0) {
+        return false;
+    }
+    const PersonId id = person->id;
+    return persons_.try_emplace(id, std::move(person)).second;
+}
+
 CClub* CWorld::FindClub(ClubRef ref) const {
     const int country = CountryOf(ref);
     if (!IsCountryIndex(country)) {

@@ -51,6 +51,12 @@ public:
     CPlayer* CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality);
     // Removes the person from the registry and frees it; squads are the caller's business.
     void DeletePerson(PersonId id);
+    // Takes the person out of the registry and hands it over (nullptr when there is none), so
+    // whoever removed it can put it back as it was; squads are the caller's business.
+    std::unique_ptr<CPlayer> ExtractPerson(PersonId id);
+    // Puts a person back under its own id; false (the person is freed) when it is null, its id
+    // is 0 or the id is taken.
+    bool InsertPerson(std::unique_ptr<CPlayer> person);
     // Old person id to the id given, filled while records are imported.
     const std::map<PersonId, PersonId>& IdRemap() const { return idRemap_; }
     void ClearIdRemap() { idRemap_.clear(); }
