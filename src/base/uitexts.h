@@ -188,6 +188,59 @@ inline constexpr std::string_view kBatchReady = "Ready\n";
 inline constexpr std::string_view kBatchTooManyTeams =
     "To many Teams used in current competition structure, please remove some leagues!";
 
+// The squad view ("Effectif") and its commands, which also name the edits in the history.
+inline constexpr std::string_view kSquadTitle = "Effectif";
+inline constexpr std::string_view kSquadFirstTeam = "Equipe 1";
+inline constexpr std::string_view kSquadSecondTeam = "Equipe 2";
+inline constexpr std::string_view kSquadStaff = "Personnel";
+inline constexpr std::string_view kSquadNewPlayer = "Nouveau joueur";
+inline constexpr std::string_view kSquadTransfer = "Transférer joueur";
+inline constexpr std::string_view kSquadSign = "Signer joueur";
+inline constexpr std::string_view kSquadToSecondTeam = "Placer dans l’équipe 2";
+inline constexpr std::string_view kSquadToFirstTeam = "Placer dans l’équipe 1";
+inline constexpr std::string_view kSquadOtherTeam = "Placer dans l’autre équipe";
+inline constexpr std::string_view kSquadDeleteEntry = "Supprimer entrée";
+inline constexpr std::string_view kSquadNewStaff = "Nouvelle personne";
+inline constexpr std::string_view kStaffTransfer = "Transférer une personne";
+inline constexpr std::string_view kStaffEngage = "Emgager une personne";
+inline constexpr std::string_view kStaffDelete = "Effacer une entrée";
+inline constexpr std::string_view kSquadFastTransfer = "Transférer";
+inline constexpr std::string_view kClublessTransfer = "Transférer vers club";
+inline constexpr std::string_view kClublessDelete = "Supprimer";
+inline constexpr std::string_view kSquadColumnName = "Nom";
+inline constexpr std::string_view kSquadColumnPosition = "Pos.";
+inline constexpr std::string_view kSquadColumnNumber = "N°";
+inline constexpr std::string_view kSquadColumnRole = "Fonction";
+inline constexpr std::string_view kNumbersTitle = "Numéros des maillots";
+
+// The shared choosers.
+inline constexpr std::string_view kChooseClubTitle = "Choisir un club";
+inline constexpr std::string_view kChoosePlayerTitle = "Choisir un joueur";
+// The club staff menu: "Nouveau …" for staff kinds 1..18 (index = kind - 1).
+inline constexpr std::array<std::string_view, 18> kStaffNewKind = {
+    "Nouveau manager",
+    "Nouveau président du comité",
+    "Nouveau président",
+    "Nouvel entraîneur assistant",
+    "Nouvel entraîneur des gardiens",
+    "Nouvel entraîneur amateurs",
+    "Nouvel entraîneur Juniors",
+    "Nouveau responsable du recrutement",
+    "Nouveau médecin",
+    "Nouveau spécialiste Genou",
+    "Nouveau spécialiste Cheville",
+    "Nouveau spécialiste Muscle",
+    "Nouveau kiné",
+    "Nouveau psy",
+    "Nouveau directeur général",
+    "Nouveau directeur marketing",
+    "Nouveau responsable du stade",
+    "Nouveau président du fan club"};
+// Positions 0..17 as the player views name them.
+inline constexpr std::array<std::string_view, 18> kPositionNames = {
+    " Aucune", "G",  "ArD", "ArG", "DC",  "LIB", "ALD", "ALG", "DP",
+    "MDf",     "MD", "MG",  "MC",  "AlD", "AlG", "MO",  "ATT", "AC"};
+
 // "Créer club": caption, prompt and default text of the name input.
 inline constexpr std::string_view kNewClubPrompt = "Créer club\tNom du club :\t";
 
@@ -226,8 +279,8 @@ inline constexpr std::string_view kClubInternet = "Internet/e-mail";
 inline constexpr std::string_view kClubFanSites = "Site(s) de fans";
 inline constexpr std::string_view kClubNewspaper = "Journal local";
 inline constexpr std::array<std::string_view, 3> kClubAttendanceQuestions = {
-    "Combien de supporters potentiels le club a-t-il ?",
-    "Quelle est l'affluence moyenne ?", "Combien d'abonnements sont vendus ?"};
+    "Combien de supporters potentiels le club a-t-il ?", "Quelle est l'affluence moyenne ?",
+    "Combien d'abonnements sont vendus ?"};
 inline constexpr std::string_view kClubTeam1 = "Equipe 1";
 inline constexpr std::string_view kClubTeam2 = "Equipe 2";
 inline constexpr std::string_view kClubPlayers = "Joueurs";
@@ -249,8 +302,9 @@ inline constexpr std::string_view kClubStadiumPlace = "Lieu";
 inline constexpr std::string_view kClubNationalMatches =
     "Utilisé pour matchs de la sélection nationale ?";
 inline constexpr std::array<std::string_view, 7> kClubFacilities = {
-    "Siège du club", "Produits dérivés", "Département médical", "Section Juniors",
-    "Terrains d’entraînement", "Médias", "Recherche"};
+    "Siège du club",   "Produits dérivés",        "Département médical",
+    "Section Juniors", "Terrains d’entraînement", "Médias",
+    "Recherche"};
 // The level names of each facility, levels 0..5, in the order of kClubFacilities.
 inline constexpr std::array<std::array<std::string_view, 6>, 7> kClubFacilityLevels = {{
     {"Petite cabane", "Bureaux", "Petit siège", "Siège moderne", "Grand siège",
@@ -268,8 +322,8 @@ inline constexpr std::array<std::array<std::string_view, 6>, 7> kClubFacilityLev
      "Réseau international"},
 }};
 inline constexpr std::array<std::string_view, 5> kClubStadiumTypes = {
-    "Stade à l'anglaise", "Stade avec piste d'athlétisme", "Stade olympique",
-    "Stade moderne", "Stade couvert"};
+    "Stade à l'anglaise", "Stade avec piste d'athlétisme", "Stade olympique", "Stade moderne",
+    "Stade couvert"};
 inline constexpr std::string_view kClubStadiumTypeOther = "Type %d";
 inline constexpr std::string_view kClubLatitude = "Latitude";
 inline constexpr std::string_view kClubLongitude = "Longitude";
@@ -291,8 +345,8 @@ inline constexpr std::array<std::string_view, 5> kClubFirstDivisionStats = {
     "Buts encaissés en 1ère division", "Leader de la 1ère division"};
 // In the order of the record's title lists (EClubTitle).
 inline constexpr std::array<std::string_view, 8> kClubTitles = {
-    "Championnats", "Coupe", "Supercoupe", "Coupe de la Ligue", "Coupe des Champions",
-    "Coupe d’Europe", "Mondial des clubs", "Coupe du Monde"};
+    "Championnats",        "Coupe",          "Supercoupe",        "Coupe de la Ligue",
+    "Coupe des Champions", "Coupe d’Europe", "Mondial des clubs", "Coupe du Monde"};
 inline constexpr std::string_view kClubTitleFormat = "%s (Format : \"1950,1951\")";
 inline constexpr std::string_view kClubTitleYearsRead =
     "Le jeu ne lira que les années précédant la première valeur qui n'est pas une année : %s";

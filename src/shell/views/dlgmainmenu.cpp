@@ -32,6 +32,8 @@
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/views/dlgclubeditor.h"
+#include "world/views/dlgshirtnumbers.h"
+#include "world/views/dlgsquad.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -165,7 +167,7 @@ void DlgMainMenu::BuildWidgets() {
     clubSettings_ = MakeButton("clubSettings", ui::kBtnClubSettings);
     connect(clubSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnClubSettings);
     squad_ = MakeButton("squad", ui::kBtnSquad);
-    MarkNotAvailable(squad_);
+    connect(squad_, &QPushButton::clicked, this, &DlgMainMenu::OnSquad);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
     comparePlayers_->hide();  // the comparison is reached from the player views
     auto* clubButtons = new QHBoxLayout;
@@ -367,7 +369,7 @@ void DlgMainMenu::BuildMenus() {
     clubMenu_->addSeparator();
     saveClub_ = MakeAction(clubMenu_, "actionSaveClub", ui::kCmdSaveClub);
     replaceClub_ = MakeAction(clubMenu_, "actionReplaceClub", ui::kCmdReplaceClub);
-    MarkNotAvailable(editSquad_);
+    connect(editSquad_, &QAction::triggered, this, &DlgMainMenu::OnSquad);
     connect(editClub_, &QAction::triggered, this, &DlgMainMenu::OnClubSettings);
     connect(createClub_, &QAction::triggered, this, &DlgMainMenu::OnCreateClub);
     connect(deleteClub_, &QAction::triggered, this, &DlgMainMenu::OnDeleteClub);
@@ -673,8 +675,10 @@ void DlgMainMenu::UpdateClubCommands() {
     const CWorld* world = World();
     editClub_->setEnabled(club);
     clubSettings_->setEnabled(club);
+    editSquad_->setEnabled(club);
+    squad_->setEnabled(club);
     createClub_->setEnabled(world != nullptr && IsCountryIndex(country_) &&
-                            world->Country(country_).ClubCount() < kMaxClubListEntries);
+                            world->Country(country_).ClubCount() < kClubListLimit);
     deleteClub_->setEnabled(club && LocalNumber(selected) != kNationalTeamLocal);
     removeClubPersons_->setEnabled(club);
     saveClub_->setEnabled(club);
@@ -764,8 +768,7 @@ void DlgMainMenu::OnClubContextMenu(const QPoint& position) {
 }
 
 void DlgMainMenu::OnClubActivated() {
-    // The squad view comes with the squad work.
-    ShowNote(FormatText("%s : %s", ui::kBtnSquad, ui::kNotAvailableYet));
+    OnSquad();
 }
 
 // --- database commands ---
@@ -956,7 +959,25 @@ void DlgMainMenu::OnClubSettings() {
         return;
     }
     DlgClubEditor editor(*document, club, Language(), this);
+    editor.SetSquadOpener([this, &editor, document, club] { RunSquad(editor, *document, club); });
+    editor.SetNumbersOpener([this, &editor, document, club] {
+        DlgShirtNumbers numbers(*document, club, &editor);
+        prompts_.RunView(&editor, numbers);
+    });
     prompts_.RunView(this, editor);
+}
+
+void DlgMainMenu::OnSquad() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document != nullptr && club != 0 && document->World().FindClub(club) != nullptr) {
+        RunSquad(*this, *document, club);
+    }
+}
+
+void DlgMainMenu::RunSquad(QWidget& parent, CDocument& document, ClubRef club) {
+    DlgSquad squad(document, club, Language(), squadPrompts_, &parent);
+    prompts_.RunView(&parent, squad);
 }
 
 void DlgMainMenu::OnCreateClub() {

@@ -17,6 +17,7 @@
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
 #include "world/ids.h"
+#include "world/views/dlgsquad.h"
 
 class QAction;
 class QActionGroup;
@@ -137,6 +138,9 @@ private:
     void OnRedo();
     void OnHistory();
     void OnClubSettings();
+    void OnSquad();
+    // The squad view of the club, above `parent`.
+    void RunSquad(QWidget& parent, CDocument& document, ClubRef club);
     void OnCreateClub();
     void OnDeleteClub();
     void OnRemoveClubPersons();
@@ -197,6 +201,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* showHistory_ = nullptr;
     DlgHistory* history_ = nullptr;
+    CQtSquadPrompts squadPrompts_;
     QAction* next_ = nullptr;
     QAction* synchronise_ = nullptr;
     QAction* restoreDefault_ = nullptr;

@@ -102,7 +102,7 @@ private:
     QCheckBox* mainStand_ = nullptr;
     QComboBox* stadiumType_ = nullptr;
     QComboBox* stadiumPlace_ = nullptr;
-    std::array<QComboBox*, CClub::kFacilityCount> facilities_{};
+    std::array<QComboBox*, kFacilityCount> facilities_{};
     std::array<QComboBox*, 2> hemispheres_{};
     std::array<QSpinBox*, 2> degrees_{};
     std::array<QSpinBox*, 2> minutes_{};
