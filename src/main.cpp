@@ -5,7 +5,9 @@
 #include "shell/startup.h"
 
 #if KADREX_WITH_VIEWS
+#include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
+#include "world/views/worldviews.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -13,7 +15,10 @@ int main(int argc, char** argv) {
     kadrex::EditorHooks editor;
 #if KADREX_WITH_VIEWS
     editor.run = [argc, argv](kadrex::CAppContext& context) {
-        return kadrex::RunEditor(context, argc, argv);
+        kadrex::SEditorViews views;
+        kadrex::AddCompetitionViews(views);
+        kadrex::AddWorldViews(views);
+        return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {
         kadrex::ShowStartupMessage(text, argc, argv);

@@ -16,8 +16,8 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
+#include "shell/views/editorviews.h"
 #include "world/ids.h"
-#include "world/views/dlgsquad.h"
 
 class QAction;
 class QActionGroup;
@@ -78,6 +78,13 @@ public:
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
 
+    // The views of the other subsystems that the window's commands open; their commands are
+    // live from then on.
+    void SetEditorViews(SEditorViews views);
+    // The selected country's context menu ("Principales rencontres", "Calendrier des
+    // rencontres" with the country's leagues), rebuilt for the selected country.
+    QMenu* CountryMenu();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -120,6 +127,8 @@ private:
     void OnCountryChanged(int row);
     void OnLanguageChanged(int index);
     void OnClubContextMenu(const QPoint& position);
+    void OnCountryContextMenu(const QPoint& position);
+    void OnContinentSettings();
     void OnClubActivated();
 
     // Commands.
@@ -139,8 +148,6 @@ private:
     void OnHistory();
     void OnClubSettings();
     void OnSquad();
-    // The squad view of the club, above `parent`.
-    void RunSquad(QWidget& parent, CDocument& document, ClubRef club);
     void OnCreateClub();
     void OnDeleteClub();
     void OnRemoveClubPersons();
@@ -157,6 +164,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
+    SEditorViews views_;
 
     int continent_ = 0;
     int previousContinent_ = 0;
@@ -201,13 +209,13 @@ private:
     QAction* redo_ = nullptr;
     QAction* showHistory_ = nullptr;
     DlgHistory* history_ = nullptr;
-    CQtSquadPrompts squadPrompts_;
     QAction* next_ = nullptr;
     QAction* synchronise_ = nullptr;
     QAction* restoreDefault_ = nullptr;
     QActionGroup* slotGroup_ = nullptr;
     std::vector<QAction*> slots_;
     QMenu* clubMenu_ = nullptr;
+    QMenu* countryMenu_ = nullptr;
     QAction* editClub_ = nullptr;
     QAction* editSquad_ = nullptr;
     QAction* removeClubPersons_ = nullptr;

@@ -93,8 +93,4 @@ void CQtMainMenuPrompts::RunLongOperation(QWidget* parent, CLongtimeOperation& o
     operation.Execute(view);
 }
 
-void CQtMainMenuPrompts::RunView(QWidget*, QDialog& view) {
-    view.exec();
-}
-
 }  // namespace kadrex

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-class QDialog;
 class QWidget;
 
 namespace kadrex {
@@ -39,8 +38,6 @@ public:
         std::string_view suggestedName) = 0;
     // Runs the operation behind the modal progress view; returns when it has ended.
     virtual void RunLongOperation(QWidget* parent, CLongtimeOperation& operation) = 0;
-    // Shows an editor view (the club editor, the squad, ...) modally; returns when it closed.
-    virtual void RunView(QWidget* parent, QDialog& view) = 0;
 };
 
 class CQtMainMenuPrompts : public CMainMenuPrompts {
@@ -55,7 +52,6 @@ public:
                                                           std::string_view extension,
                                                           std::string_view suggestedName) override;
     void RunLongOperation(QWidget* parent, CLongtimeOperation& operation) override;
-    void RunView(QWidget* parent, QDialog& view) override;
 };
 
 }  // namespace kadrex

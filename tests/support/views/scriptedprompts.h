@@ -51,13 +51,6 @@ public:
         ++longOperations;
         operation.ExecuteSilently();
     }
-    // The view is not shown: `onView` works with it, as a user would, before it closes.
-    void RunView(QWidget*, QDialog& view) override {
-        views.push_back(view.objectName().toStdString());
-        if (onView) {
-            onView(view);
-        }
-    }
 
     std::deque<std::optional<std::string>> newNames;
     int newNameAsked = 0;
@@ -69,8 +62,6 @@ public:
     std::vector<std::string> filters;
     std::vector<std::string> extensions;
     int longOperations = 0;
-    std::vector<std::string> views;  // object names of the views run, in order
-    std::function<void(QDialog&)> onView;
 };
 
 }  // namespace kadrex::test
