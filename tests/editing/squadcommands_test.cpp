@@ -106,8 +106,9 @@ TEST_F(SquadCommands, EachCommandUndoesToTheSavedBytes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::unique_ptr<CCommand> command = c.make(*this);
         const auto before = test::SavedFiles(World());
-        ASSERT_TRUE(document.Push(c.make(*this)));
+        ASSERT_TRUE(document.Push(std::move(command)));
         const auto edited = test::SavedFiles(World());
         EXPECT_NE(test::FirstDifference(before, edited), "");
         ASSERT_TRUE(document.Undo());

@@ -734,10 +734,15 @@ void DlgMainMenu::UpdateClubCommands() {
     const ClubRef selected = SelectedClub();
     const bool club = selected != 0;
     const CWorld* world = World();
-    editClub_->setEnabled(club && views_.clubSettings);
-    clubSettings_->setEnabled(club && views_.clubSettings);
-    editSquad_->setEnabled(club && views_.squad);
-    squad_->setEnabled(club && views_.squad);
+    // A view the program was not given stays disabled and says so.
+    auto needs = [club](auto* command, bool available) {
+        command->setEnabled(available && club);
+        command->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    };
+    needs(editClub_, static_cast<bool>(views_.clubSettings));
+    needs(clubSettings_, static_cast<bool>(views_.clubSettings));
+    needs(editSquad_, static_cast<bool>(views_.squad));
+    needs(squad_, static_cast<bool>(views_.squad));
     createClub_->setEnabled(world != nullptr && IsCountryIndex(country_) &&
                             world->Country(country_).ClubCount() < kClubListLimit);
     deleteClub_->setEnabled(club && LocalNumber(selected) != kNationalTeamLocal);

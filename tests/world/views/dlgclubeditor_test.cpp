@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -54,10 +56,16 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    // Replaces what a line edit holds by typing, as a user does.
+    // Replaces what a line edit holds by typing, as a user does (any character, not only the
+    // ones of a keyboard's keys).
     static void Type(QLineEdit* edit, const QString& text) {
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &release);
+        }
     }
 
     std::unique_ptr<CDocument> document;
@@ -109,7 +117,7 @@ TEST_F(ClubEditorView, EveryPageEditsTheClubAndUndoGivesTheFilesBack) {
     {
         CNullProgress progress;
         CSilentUserInterface ui;
-        ASSERT_TRUE(Save(World(), progress, ui));
+        ASSERT_EQ(Save(World(), progress, ui), ESaveResult::kSaved);
     }
     auto reloaded = CreateWorld(KADREX_DEMO_DIR);
     Load(*reloaded, folder.Path());
@@ -131,8 +139,8 @@ TEST_F(ClubEditorView, TheWidgetsTakeOnlyWhatTheRecordCanStore) {
     DlgClubEditor editor(*document, club, 0);
     auto* name = Find<QLineEdit>(editor, "clubName");
     EXPECT_EQ(name->maxLength(), static_cast<int>(CClub::kNameWidth - 1));
-    Type(name, QStringLiteral("Żółw"));  // Ż and ł are not Windows-1252
-    EXPECT_EQ(Club().names[0].view().find('?'), std::string_view::npos);
+    Type(name, QStringLiteral("Żółw"));  // Ż and ł are not Windows-1252: refused as typed
+    EXPECT_EQ(Club().names[0].view(), "\xF3w");
     Type(name, QStringLiteral("Crème brûlée € Œ"));
     EXPECT_EQ(Club().names[0].view(),
               "Cr\xE8me br\xFBl\xE9"
