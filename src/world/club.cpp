@@ -70,7 +70,7 @@ std::string CClub::DisplayName(int language, bool secondTeam) const {
 
 void CClub::SetInitialCapital(int32_t capital) {
     initialCapital = capital;
-    halfCapital = capital < 1 ? 0 : capital / 2;
+    halfCapital = HalfCapital(capital);
 }
 
 void CClub::SetTeamFlags(uint16_t value) {

@@ -185,8 +185,10 @@ struct CClub {
     static std::string SecondTeamName(std::string_view name, int country);
 
     // --- fields with rules ---
-    // Sets the initial capital and the half capital (capital / 2, 0 when the capital is below 1).
+    // Sets the initial capital and the half capital (HalfCapital).
     void SetInitialCapital(int32_t capital);
+    // The half capital that goes with a capital: capital / 2, 0 when the capital is below 1.
+    static constexpr int32_t HalfCapital(int32_t capital) { return capital < 1 ? 0 : capital / 2; }
     // Sets the team flags; a set bit 0 clears bit 2 and a set bit 1 clears bit 3.
     void SetTeamFlags(uint16_t value);
 

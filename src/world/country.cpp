@@ -16,7 +16,6 @@ namespace kadrex {
 namespace {
 
 // Leagues of a country are numbered 0..19.
-constexpr int kLeagueNumbers = 20;
 
 // A club record serialised as text, for the repair report: the lines that differ.
 std::string ClubText(const CClub& club) {

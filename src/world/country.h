@@ -62,6 +62,8 @@ public:
     static constexpr size_t kAssociationWidth = 10;
     static constexpr size_t kFirstNameWidth = 16;
     static constexpr size_t kSurnameWidth = 20;
+    // The league numbers (kind 1) a club of the country may play in.
+    static constexpr int kLeagueNumbers = 20;
     // Bits of `flags`.
     static constexpr uint8_t kFlagCreateNames = 0x02;  // "Créer noms"
     static constexpr uint8_t kFlagNoTerraces = 0x04;   // "Pas de gradins"

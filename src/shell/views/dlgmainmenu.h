@@ -70,6 +70,8 @@ public:
     int SelectedCountry() const { return country_; }
     // The selected club's reference, or 0 when none is selected.
     ClubRef SelectedClub() const;
+    // Selects the club's row of the club list, when it is there.
+    void SelectClubInList(ClubRef club);
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
 
@@ -144,6 +146,10 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnClubSettings();
+    void OnSquad();
+    void OnCreateClub();
+    void OnDeleteClub();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();

@@ -1,14 +1,17 @@
 #include "shell/views/mainmenuprompts.h"
 
+#include <QDialog>
 #include <QFileDialog>
 
 #include "base/strings.h"
+#include "base/uitexts.h"
 #include "shell/databaseselection.h"
 #include "shell/filefilter.h"
 #include "shell/views/dlgdatabasefolders.h"
 #include "shell/views/dlglongtimeoperation.h"
 #include "shell/views/dlgtextinput.h"
 #include "shell/views/qtext.h"
+#include "world/club.h"
 
 namespace kadrex {
 
@@ -28,6 +31,14 @@ std::filesystem::path ToPath(const QString& file) {
 std::optional<std::string> CQtMainMenuPrompts::AskNewDatabaseName(QWidget* parent) {
     CDlgTextInput input(Str(858), static_cast<int>(kMaxNewDatabaseName), parent);
     if (input.exec() != QDialog::Accepted || input.Text().isEmpty()) {
+        return std::nullopt;
+    }
+    return ToUtf8(input.Text());
+}
+
+std::optional<std::string> CQtMainMenuPrompts::AskNewClubName(QWidget* parent) {
+    CDlgTextInput input(ui::kNewClubPrompt, static_cast<int>(CClub::kNameWidth - 1), parent);
+    if (input.exec() != QDialog::Accepted || input.Text().trimmed().isEmpty()) {
         return std::nullopt;
     }
     return ToUtf8(input.Text());

@@ -20,6 +20,8 @@ public:
     virtual ~CMainMenuPrompts() = default;
     // The text input of a new database's name (string 858); nothing when cancelled. UTF-8.
     virtual std::optional<std::string> AskNewDatabaseName(QWidget* parent) = 0;
+    // The text input of a new club's name ("Créer club"); nothing when cancelled. UTF-8.
+    virtual std::optional<std::string> AskNewClubName(QWidget* parent) = 0;
     // The open view; the chosen database's name, or nothing when cancelled.
     virtual std::optional<std::string> ChooseDatabaseToOpen(QWidget* parent,
                                                             CAppContext& context) = 0;
@@ -41,6 +43,7 @@ public:
 class CQtMainMenuPrompts : public CMainMenuPrompts {
 public:
     std::optional<std::string> AskNewDatabaseName(QWidget* parent) override;
+    std::optional<std::string> AskNewClubName(QWidget* parent) override;
     std::optional<std::string> ChooseDatabaseToOpen(QWidget* parent, CAppContext& context) override;
     bool ChooseSaveAsFolder(QWidget* parent, CAppContext& context) override;
     std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* parent, std::string_view filter,
