@@ -14,6 +14,7 @@
 #include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/database.h"
+#include "dbtables.h"
 #include "programfolder.h"
 #include "shell/mainmenumodel.h"
 #include "world/repairlog.h"
@@ -26,11 +27,12 @@ namespace fs = std::filesystem;
 
 int Run(std::span<const std::string> arguments);
 
-const Command kDb{
-    "db", "statistics, repair check or copy of a database folder",
-    "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
-    "       kadrex-tool db check [--program FOLDER] DIR\n"
-    "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+const std::string kDbUsage =
+    std::string(
+        "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
+        "       kadrex-tool db check [--program FOLDER] DIR\n"
+        "       kadrex-tool db copy [--program FOLDER] SRC DST\n") +
+    kDbTablesUsage +
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -43,8 +45,14 @@ const Command kDb{
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages).\n"
-    "Texts are printed as UTF-8.\n",
-    Run};
+    "Texts are printed as UTF-8.\n"
+    "\n"
+    "diff, export-table and import-table compare two databases and take players,\n"
+    "clubs and staff to a CSV table and back; each verb run without its operands\n"
+    "prints its own usage.\n";
+
+const Command kDb{"db", "statistics, repair check, copy, comparison and tables of a database",
+                  kDbUsage, Run};
 
 // The world a command loads into: named by the program folder's country list when given.
 std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
@@ -140,6 +148,15 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
+    if (verb == "diff") {
+        return DbDiff(arguments.subspan(1));
+    }
+    if (verb == "export-table") {
+        return DbExportTable(arguments.subspan(1));
+    }
+    if (verb == "import-table") {
+        return DbImportTable(arguments.subspan(1));
+    }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {
         return Usage(kDb);
