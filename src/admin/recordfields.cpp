@@ -313,7 +313,8 @@ std::vector<SPersonField> PersonFields(bool staff) {
     f.Add(staff ? "Club favori" : "Club préféré", EFieldFormat::kClubRef, kEdit, 0, 0,
           GetNumber<&P::favouriteClub>, SetNumber<&P::favouriteClub>)
         .rule = EFieldRule::kAnyClub;
-    f.Num("Joueur favori", staffOnly, 0, kU32, GetNumber<&P::favouritePlayer>,
+    // The load keeps favourite players of ids 1..59999 only.
+    f.Num("Joueur favori", staffOnly, 0, 59999, GetNumber<&P::favouritePlayer>,
           SetNumber<&P::favouritePlayer>)
         .rule = EFieldRule::kPerson;
     f.Add("Club du joueur favori", EFieldFormat::kClubRef, kCompare, 0, 0,
@@ -554,7 +555,8 @@ std::vector<SClubField> ClubFields() {
               EFieldFormat::kText, kEdit, CClub::kStadiumNameWidth, GetTextAt<&C::stadiumNames>,
               SetTextAt<&C::stadiumNames>, l);
     }
-    f.Num("Capacité du stade", kEdit, 0, kU32, GetNumber<&C::stadiumCapacity>,
+    // The load gives a capacity below 11 a default one.
+    f.Num("Capacité du stade", kEdit, 11, kU32, GetNumber<&C::stadiumCapacity>,
           SetNumber<&C::stadiumCapacity>);
     f.Num("Tribune principale", kEdit, 0, 1, GetBit<&C::stadiumFlags>, SetBit<&C::stadiumFlags>, 0);
     f.Num("Utilisé pour matchs de la sélection nationale ?", kEdit, 0, 1, GetBit<&C::stadiumFlags>,

@@ -441,8 +441,7 @@ private:
                     return fail(std::string(kErrPenalty));
                 }
                 if (field.rule == EFieldRule::kStadium && value != 0 &&
-                    (!IsCountryIndex(country) ||
-                     !world_.Country(country).stadiums.contains(static_cast<uint32_t>(value)))) {
+                    !IsStadiumInUse(country, static_cast<uint32_t>(value))) {
                     return fail(std::string(kErrStadium));
                 }
                 if (field.rule == EFieldRule::kPerson && value != 0 &&
@@ -576,6 +575,15 @@ private:
             return std::nullopt;
         }
         return text;
+    }
+
+    bool IsStadiumInUse(int country, uint32_t number) const {
+        if (!IsCountryIndex(country)) {
+            return false;
+        }
+        const auto& stadiums = world_.Country(country).stadiums;
+        const auto found = stadiums.find(number);
+        return found != stadiums.end() && found->second.inUse;
     }
 
     ClubId ClubOfPerson(PersonId person) {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "admin/csvtable.h"
 #include "support/completeworld.h"
 #include "support/savedfiles.h"
@@ -153,7 +155,7 @@ TEST_F(TableExchange, EachRefusedRowOrCellIsReportedWithItsLineAndColumnAndNothi
          "Pays,N° club,Points pénalité nouvelle partie\r\n14,1,4\r\n", 2, 3, "0, 3 ou 6"},
         {"partner abroad", ETable::kClubs, "Pays,N° club,Partenariat avec\r\n14,1,45 1\r\n", 2, 3,
          "même pays"},
-        {"no such stadium", ETable::kClubs, "Pays,N° club,Lieu\r\n14,1,7\r\n", 2, 3,
+        {"no such stadium", ETable::kClubs, "Pays,N° club,Lieu\r\n14,1,2\r\n", 2, 3,
          "ce stade n'existe pas"},
         {"map position", ETable::kClubs, "Pays,N° club,Latitude\r\n14,1,90 30\r\n", 2, 3,
          "DEGRÉS MINUTES"},
