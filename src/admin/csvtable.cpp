@@ -55,6 +55,9 @@ CCsvTable CCsvTable::Parse(std::string_view bytes) {
         bytes.remove_prefix(3);
     }
     table.text_.reserve(bytes.size());
+    // A field ends at each comma or line end outside quotes: room for them all at once.
+    table.cells_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), ',') +
+                                             std::count(bytes.begin(), bytes.end(), '\n') + 1));
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         table.errorLine_ = 1;
