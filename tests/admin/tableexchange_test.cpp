@@ -239,5 +239,19 @@ TEST(CsvTable, FieldsAreQuotedOnlyWhenTheyNeedIt) {
     }
 }
 
+TEST(CsvTable, RowsKnowTheLineTheyStartOnAndTheLastNeedsNoLineEnd) {
+    const CCsvTable table = CCsvTable::Parse("a,b\r\n\r\n\"c\r\nc\",d\r\ne,\"f\"");
+    ASSERT_TRUE(table.Ok());
+    ASSERT_EQ(table.Rows().size(), 3u);
+    EXPECT_EQ(table.Rows()[1].line, 3);
+    EXPECT_EQ(table.Cell(table.Rows()[1], 0), "c\r\nc");
+    EXPECT_EQ(table.Rows()[2].line, 5);
+    EXPECT_EQ(table.Cell(table.Rows()[2], 1), "f");
+    // Text after a closing quote is no CSV.
+    const CCsvTable broken = CCsvTable::Parse("a,b\n\"c\"x,d\n");
+    EXPECT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.ErrorLine(), 2);
+}
+
 }  // namespace
 }  // namespace kadrex
