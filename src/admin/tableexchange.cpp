@@ -282,6 +282,21 @@ constexpr std::string_view kErrCp1252 = "caractère que Windows-1252 ne peut pas
 constexpr std::string_view kErrTooLong = "texte trop long (";
 constexpr std::string_view kErrLineBreak = "saut de ligne ou caractère de contrôle interdit";
 
+std::string_view Trimmed(std::string_view cell) {
+    while (!cell.empty() && cell.front() == ' ') {
+        cell.remove_prefix(1);
+    }
+    while (!cell.empty() && cell.back() == ' ') {
+        cell.remove_suffix(1);
+    }
+    return cell;
+}
+
+// The country of an additional manager's row, 0 for a person of the registry.
+int ManagerCountry(const SPersonRow& row) {
+    return row.club == 0 ? row.country : 0;
+}
+
 std::string RangeText(int64_t min, int64_t max) {
     return std::to_string(min) + " à " + std::to_string(max) + ")";
 }
@@ -320,6 +335,7 @@ public:
         }
         if (!import_.Ok()) {
             import_.persons.clear();
+            import_.managerCountries.clear();
             import_.clubs.clear();
             import_.changes.entries.clear();
             import_.fields = 0;
@@ -603,14 +619,7 @@ private:
     // Checks the identity cell `index` against the record's value.
     void CheckPlace(const CCsvTable& table, const CCsvTable::SRow& row, int index,
                     std::string_view name, const std::string& actual) {
-        std::string_view cell = table.Cell(row, static_cast<size_t>(index));
-        while (!cell.empty() && cell.front() == ' ') {
-            cell.remove_prefix(1);
-        }
-        while (!cell.empty() && cell.back() == ' ') {
-            cell.remove_suffix(1);
-        }
-        if (cell != actual) {
+        if (Trimmed(table.Cell(row, static_cast<size_t>(index))) != actual) {
             Error(row.line, index + 1, name,
                   std::string(kErrPlace) + (actual.empty() ? "vide" : actual) + ")");
         }
@@ -707,21 +716,37 @@ private:
         if (!MapHeader(names, table.Rows().front().line, kind, personFields_, identity, columns)) {
             return;
         }
-        std::unordered_map<PersonId, SPersonRow> rows;
+        // An additional manager may share his id with a person of the registry: the rows of
+        // an id, told apart by their place.
+        std::unordered_multimap<PersonId, SPersonRow> rows;
         for (const SPersonRow& row : PersonRows(world_, kind, 0)) {
             rows.emplace(row.person->id, row);
         }
         const SPersonRow* current = nullptr;
         auto find = [&](const CCsvTable::SRow& row, uint64_t& key) -> const CPlayer* {
             const auto id = ParseInteger(table.Cell(row, static_cast<size_t>(identity[0])));
-            const auto found = id && *id > 0 ? rows.find(static_cast<PersonId>(*id)) : rows.end();
-            if (found == rows.end()) {
+            if (!id || *id <= 0 || *id > 0xFFFFFFFF) {
                 Error(row.line, identity[0] + 1, kColId, std::string(kErrUnknownRecord));
                 return nullptr;
             }
-            key = found->first;
-            current = &found->second;
-            return found->second.person;
+            const auto [first, last] = rows.equal_range(static_cast<PersonId>(*id));
+            if (first == last) {
+                Error(row.line, identity[0] + 1, kColId, std::string(kErrUnknownRecord));
+                return nullptr;
+            }
+            current = &first->second;
+            const std::string country(Trimmed(table.Cell(row, static_cast<size_t>(identity[1]))));
+            const std::string club(Trimmed(table.Cell(row, static_cast<size_t>(identity[2]))));
+            for (auto it = first; it != last; ++it) {
+                if (PlaceCountry(it->second.country) == country &&
+                    PlaceClub(it->second.club) == club) {
+                    current = &it->second;
+                }
+            }
+            key = ManagerCountry(*current) != 0
+                      ? (static_cast<uint64_t>(ManagerCountry(*current)) << 32) | first->first
+                      : first->first;
+            return current->person;
         };
         auto check = [&](const CCsvTable::SRow& row, const CPlayer&, int& country) {
             const size_t before = import_.errors.size();
@@ -742,6 +767,7 @@ private:
                             Cp1252ToUtf8(before.surname.view()),
                         CountryName(current->country), ClubName(current->club));
             import_.persons.push_back(std::move(copy));
+            import_.managerCountries.push_back(ManagerCountry(*current));
         };
         ReadRows(table, identity, columns, find, check, finish);
     }
@@ -809,17 +835,16 @@ void ApplyTable(CWorld& world, const STableImport& import) {
     if (!import.Ok()) {
         return;
     }
-    for (const CPlayer& copy : import.persons) {
-        if (CPlayer* person = world.FindPerson(copy.id)) {
-            *person = copy;
-            continue;
-        }
-        for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-            auto& managers = world.Country(n).additionalManagers;
+    for (size_t i = 0; i < import.persons.size(); ++i) {
+        const CPlayer& copy = import.persons[i];
+        const int country = i < import.managerCountries.size() ? import.managerCountries[i] : 0;
+        if (country != 0) {
+            auto& managers = world.Country(country).additionalManagers;
             if (const auto found = managers.find(copy.id); found != managers.end()) {
                 *found->second = copy;
-                break;
             }
+        } else if (CPlayer* person = world.FindPerson(copy.id)) {
+            *person = copy;
         }
     }
     for (const CClub& copy : import.clubs) {

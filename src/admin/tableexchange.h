@@ -55,8 +55,11 @@ std::string FormatTableError(const STableError& error);
 struct STableImport {
     ETable table = ETable::kPlayers;
     std::vector<STableError> errors;  // in the order of the file; empty when clean
-    // Edited copies of the records the file changes, in the order of the file.
+    // Edited copies of the records the file changes, in the order of the file. An additional
+    // manager of a country lives outside the person registry, and his id may also be the id of
+    // a person of it: managerCountries[i] is the country of persons[i] when he is one, else 0.
     std::vector<CPlayer> persons;
+    std::vector<int> managerCountries;
     std::vector<CClub> clubs;
     size_t rows = 0;    // data rows read
     size_t fields = 0;  // cells whose value differs from the record
@@ -72,7 +75,8 @@ struct STableImport {
 // is recognised from the header's identity columns.
 STableImport ReadTable(const CWorld& world, std::optional<ETable> table, std::string_view csv);
 
-// Puts the copies of a clean import into the world, each over the record with its id.
+// Puts the copies of a clean import into the world, each over the record with its id (an
+// additional manager over the one of his country).
 void ApplyTable(CWorld& world, const STableImport& import);
 
 }  // namespace kadrex

@@ -1,6 +1,7 @@
 #include "shell/tablecommands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/cp1252.h"
 #include "base/strings.h"
@@ -22,6 +23,48 @@ namespace {
 
 constexpr int kWriteFailed = 798;
 constexpr size_t kShownErrors = 20;
+
+// An additional manager of a country replaced as a whole. He lives outside the person
+// registry, where another person may carry the same id, so he is found in his country.
+class CManagerReplace final : public CCommand {
+public:
+    CManagerReplace(int country, CPlayer after)
+        : CCommand(ui::kEditImportTable), country_(country), after_(std::move(after)) {}
+
+    bool Do(CWorld& world) override {
+        CPlayer* manager = Find(world);
+        if (manager == nullptr) {
+            return false;
+        }
+        if (!before_) {
+            before_.emplace(*manager);
+        }
+        *manager = after_;
+        return true;
+    }
+    void Undo(CWorld& world) override {
+        if (CPlayer* manager = Find(world)) {
+            *manager = *before_;
+        }
+    }
+    SChangeSet Changes() const override {
+        SChangeSet changes;
+        changes.countries.insert(country_);
+        changes.persons.insert(after_.id);
+        return changes;
+    }
+
+private:
+    CPlayer* Find(CWorld& world) const {
+        auto& managers = world.Country(country_).additionalManagers;
+        const auto found = managers.find(after_.id);
+        return found != managers.end() ? found->second.get() : nullptr;
+    }
+
+    int country_;
+    CPlayer after_;
+    std::optional<CPlayer> before_;
+};
 
 }  // namespace
 
@@ -68,8 +111,13 @@ bool ImportTableFromFile(CUserInterface& ui, CDocument& document,
     if (import.Ok() && import.Records() > 0) {
         std::vector<std::unique_ptr<CCommand>> commands;
         commands.reserve(import.Records());
-        for (const CPlayer& person : import.persons) {
-            commands.push_back(ReplaceRecord<CPlayer>(ui::kEditImportTable, person.id, person));
+        for (size_t i = 0; i < import.persons.size(); ++i) {
+            const CPlayer& person = import.persons[i];
+            if (const int country = import.managerCountries[i]; country != 0) {
+                commands.push_back(std::make_unique<CManagerReplace>(country, person));
+            } else {
+                commands.push_back(ReplaceRecord<CPlayer>(ui::kEditImportTable, person.id, person));
+            }
         }
         for (const CClub& club : import.clubs) {
             commands.push_back(ReplaceRecord<CClub>(ui::kEditImportTable, club.id, club));

@@ -103,6 +103,24 @@ TEST_F(TableExchange, ChangedCellsGiveEditedCopiesWithTheirFollowUps) {
     EXPECT_EQ(club.changes.entries[1].newValue, "1500000");
 }
 
+TEST_F(TableExchange, AnAdditionalManagerIsToldApartFromAPersonWithHisId) {
+    // Additional managers live outside the registry: Otto shares his id with a player.
+    const auto& managers = world->Country(14).additionalManagers;
+    const PersonId otto = managers.begin()->first;
+    CPlayer* namesake = world->FindPerson(otto);
+    ASSERT_NE(namesake, nullptr);
+    const std::string surname = namesake->surname.str();
+    const std::string csv =
+        "ID,Pays du club,N° club,Emploi,Nom\r\n" + std::to_string(otto) + ",14,,1,Freiherr\r\n";
+    const STableImport import = ReadTable(*world, ETable::kStaff, csv);
+    ASSERT_TRUE(import.Ok()) << FormatTableError(import.errors.front());
+    ASSERT_EQ(import.managerCountries, std::vector<int>{14});
+    ApplyTable(*world, import);
+    EXPECT_EQ(managers.begin()->second->surname, "Freiherr");
+    EXPECT_EQ(namesake->surname, surname);
+    EXPECT_EQ(ReadTable(*world, ETable::kStaff, ExportTable(*world, ETable::kStaff)).Records(), 0u);
+}
+
 struct SErrorCase {
     const char* what;
     ETable table;

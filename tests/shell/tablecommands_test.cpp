@@ -59,6 +59,21 @@ TEST_F(TableCommands, AnImportIsOneEditThatUndoesExactly) {
     EXPECT_EQ(ui.messages.back(), "Le tableau ne modifie rien.");
 }
 
+TEST_F(TableCommands, AnAdditionalManagerIsUndoneInHisCountry) {
+    CWorld& world = document.World();
+    const auto saved = test::SavedFiles(world);
+    const PersonId otto = world.Country(14).additionalManagers.begin()->first;
+    test::WriteFile(dir / "staff.csv", "ID,Pays du club,N° club,Emploi,Nom\r\n" +
+                                           std::to_string(otto) + ",14,,1,Freiherr\r\n");
+    ASSERT_TRUE(ImportTableFromFile(ui, document, dir / "staff.csv"));
+    EXPECT_EQ(world.Country(14).additionalManagers.at(otto)->surname, "Freiherr");
+    const auto edited = test::SavedFiles(world);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(test::FirstDifference(saved, test::SavedFiles(world)), "");
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(test::FirstDifference(edited, test::SavedFiles(world)), "");
+}
+
 TEST_F(TableCommands, ARefusedFileChangesNothingAndListsItsErrors) {
     const PersonId id = document.World().Country(14).Clubs().begin()->second->squad[0];
     test::WriteFile(dir / "bad.csv", "ID,Pays du club,N° club,Aptitude,Taille\r\n" +
