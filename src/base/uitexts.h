@@ -189,6 +189,45 @@ inline constexpr std::string_view kSquadCheckOneCommitteePresident =
 inline constexpr std::string_view kSquadCheckOnePresident = "Vous ne pouvez avoir qu’un président.";
 inline constexpr std::string_view kBtnOk = "OK";
 inline constexpr std::string_view kBtnCloseAnyway = "Peu importe";
+// Spreadsheet tables and the comparison of databases ("Fichier", "Bases de données").
+inline constexpr std::string_view kCmdExportTable = "Exporter tableau\u2026";
+inline constexpr std::string_view kCmdImportTable = "Importer tableau\u2026";
+inline constexpr std::string_view kCmdCompare = "Comparer avec\u2026";
+inline constexpr std::string_view kEditImportTable = "Importer tableau";  // the history's name
+// The tables offered by the export, players, clubs, staff, for every country, then for the
+// selected country only.
+inline constexpr std::string_view kTableChoiceTitle = "Exporter tableau";
+inline constexpr std::array<std::string_view, 6> kTableChoices = {"Joueurs",
+                                                                  "Clubs",
+                                                                  "Personnel",
+                                                                  "Joueurs du pays sélectionné",
+                                                                  "Clubs du pays sélectionné",
+                                                                  "Personnel du pays sélectionné"};
+inline constexpr std::string_view kTableImportRefused =
+    "Le tableau n'a pas été importé, rien n'a été modifié (%d erreur(s)) :";
+inline constexpr std::string_view kTableImportMoreErrors = "\u2026 et %d autre(s) erreur(s)";
+inline constexpr std::string_view kTableImportNothing = "Le tableau ne modifie rien.";
+inline constexpr std::string_view kTableImportDone =
+    "Tableau importé : %d enregistrement(s), %d champ(s) modifié(s).";
+inline constexpr std::string_view kTableFileNotRead = "Ce fichier n'a pas pu être lu.";
+inline constexpr std::string_view kCompareTitle = "Comparer les bases de données";
+inline constexpr std::string_view kCompareDatabaseWith = "Comparer avec :";
+inline constexpr std::string_view kCompareFolder = "Dossier\u2026";
+inline constexpr std::string_view kBtnCompare = "&Comparer";
+inline constexpr std::string_view kBtnExportList = "E&xporter liste\u2026";
+inline constexpr std::string_view kBtnClose = "&Fermer";
+inline constexpr std::string_view kCompareEqual = "Les deux bases de données sont identiques.";
+inline constexpr std::string_view kCompareCount = "%d différence(s)";
+inline constexpr std::string_view kCompareNotDatabase =
+    "Ce dossier ne contient pas de base de données.";
+inline constexpr std::string_view kCompareListTitle = "Comparaison : %s / %s";
+inline constexpr std::string_view kColCompareCountry = "Pays";
+inline constexpr std::string_view kColCompareClub = "Club";
+inline constexpr std::string_view kColCompareRecord = "Enregistrement";
+inline constexpr std::string_view kColCompareChange = "Changement";
+inline constexpr std::string_view kColCompareField = "Champ";
+inline constexpr std::string_view kColCompareOld = "Ancienne valeur";
+inline constexpr std::string_view kColCompareNew = "Nouvelle valeur";
 
 // Lines the batch build prints to the standard output.
 inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language %d\n";

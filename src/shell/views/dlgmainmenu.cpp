@@ -28,6 +28,8 @@
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
+#include "shell/tablecommands.h"
+#include "shell/views/dlgcompare.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
@@ -302,6 +304,11 @@ void DlgMainMenu::BuildMenus() {
     import_ = MakeAction(file, "actionImport", ui::kCmdImport, QKeySequence(Qt::CTRL | Qt::Key_I));
     export_ = MakeAction(file, "actionExport", ui::kCmdExport, QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
+    exportTable_ = MakeAction(file, "actionExportTable", ui::kCmdExportTable);
+    importTable_ = MakeAction(file, "actionImportTable", ui::kCmdImportTable);
+    connect(exportTable_, &QAction::triggered, this, &DlgMainMenu::OnExportTable);
+    connect(importTable_, &QAction::triggered, this, &DlgMainMenu::OnImportTable);
+    file->addSeparator();
     quit_ = MakeAction(file, "actionQuit", ui::kCmdQuit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(new_, &QAction::triggered, this, &DlgMainMenu::OnNew);
     connect(open_, &QAction::triggered, this, &DlgMainMenu::OnOpen);
@@ -329,6 +336,8 @@ void DlgMainMenu::BuildMenus() {
                        QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     synchronise_ = MakeAction(databases, "actionSynchronise", ui::kCmdSynchronise);
     MarkNotAvailable(synchronise_);
+    compare_ = MakeAction(databases, "actionCompare", ui::kCmdCompare);
+    connect(compare_, &QAction::triggered, this, &DlgMainMenu::OnCompare);
     restoreDefault_ = MakeAction(databases, "actionRestoreDefault", ui::kCmdRestoreDefault);
     databases->addSeparator();
     slotGroup_ = new QActionGroup(this);
@@ -657,6 +666,9 @@ void DlgMainMenu::UpdateCommands() {
     needs(import_, static_cast<bool>(entries_.importWorld), canAdd);
     needs(export_, static_cast<bool>(entries_.exportWorld), World() != nullptr);
     next_->setEnabled(databases.Count() >= 2);
+    exportTable_->setEnabled(World() != nullptr);
+    importTable_->setEnabled(World() != nullptr);
+    compare_->setEnabled(World() != nullptr);
 
     const bool hasDefault = HasDefaultContainer(context_.settings.programFolder);
     needs(restoreDefault_, static_cast<bool>(entries_.importWorld), hasDefault);
@@ -953,6 +965,41 @@ void DlgMainMenu::OnExport() {
     if (file) {
         ExportCurrentDatabase(*file);
     }
+}
+
+void DlgMainMenu::OnExportTable() {
+    const CWorld* world = World();
+    const std::optional<int> choice = world != nullptr ? prompts_.ChooseTable(this) : std::nullopt;
+    if (!choice || *choice < 0 || *choice >= static_cast<int>(ui::kTableChoices.size())) {
+        return;
+    }
+    // Players, clubs, staff; the second three for the selected country only.
+    constexpr ETable tables[] = {ETable::kPlayers, ETable::kClubs, ETable::kStaff};
+    const ETable table = tables[*choice % 3];
+    const int country = *choice >= 3 ? country_ : 0;
+    const std::string name = std::string(TableName(table)) + ".csv";
+    if (const auto file =
+            prompts_.ChooseFileToSave(this, kTableFileFilter, kTableFileExtension, name)) {
+        ExportTableToFile(context_.Ui(), *world, table, country, *file);
+    }
+}
+
+void DlgMainMenu::OnImportTable() {
+    CDocument* document = Document();
+    if (document == nullptr) {
+        return;
+    }
+    if (const auto file = prompts_.ChooseFileToOpen(this, kTableFileFilter, kTableFileExtension)) {
+        ImportTableFromFile(context_.Ui(), *document, *file);  // the document refreshes the window
+    }
+}
+
+void DlgMainMenu::OnCompare() {
+    if (World() == nullptr) {
+        return;
+    }
+    DlgCompare view(context_, prompts_, this);
+    view.exec();
 }
 
 void DlgMainMenu::OnSelectDatabase(int position) {

@@ -139,6 +139,9 @@ private:
     void OnSaveAs();
     void OnImport();
     void OnExport();
+    void OnExportTable();
+    void OnImportTable();
+    void OnCompare();
     void OnSelectDatabase(int position);
     void OnNextDatabase();
     void OnRestoreDefault();
@@ -204,6 +207,9 @@ private:
     QAction* saveAs_ = nullptr;
     QAction* import_ = nullptr;
     QAction* export_ = nullptr;
+    QAction* exportTable_ = nullptr;
+    QAction* importTable_ = nullptr;
+    QAction* compare_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

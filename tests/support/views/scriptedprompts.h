@@ -51,6 +51,8 @@ public:
         ++longOperations;
         operation.ExecuteSilently();
     }
+    std::optional<int> ChooseTable(QWidget*) override { return table; }
+    std::optional<std::filesystem::path> ChooseFolder(QWidget*) override { return folder; }
 
     std::deque<std::optional<std::string>> newNames;
     int newNameAsked = 0;
@@ -62,6 +64,8 @@ public:
     std::vector<std::string> filters;
     std::vector<std::string> extensions;
     int longOperations = 0;
+    std::optional<int> table;
+    std::optional<std::filesystem::path> folder;
 };
 
 }  // namespace kadrex::test
