@@ -73,6 +73,22 @@ CDBCompetition::CDBCompetition(CompetitionId id, CompetitionId rootId, ENodeType
     names.fill(DefaultCompetitionName());
 }
 
+CDBCompetition::CDBCompetition(const CDBCompetition& other)
+    : names(other.names),
+      scriptStart(other.scriptStart),
+      matchdays(other.matchdays),
+      roundKind(other.roundKind),
+      substitutes(other.substitutes),
+      prevId(other.prevId),
+      nextId(other.nextId),
+      money(other.money),
+      level(other.level),
+      id_(other.id_),
+      rootId_(other.rootId_),
+      type_(other.type_),
+      sources_(other.sources_),
+      targets_(other.targets_) {}
+
 CDBCompetition::~CDBCompetition() = default;
 
 CDBCompetition* CDBCompetition::Find(CompetitionId id) const {

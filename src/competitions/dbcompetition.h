@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,9 +51,12 @@ public:
     static constexpr size_t kNameWidth = 128;
 
     CDBCompetition(CompetitionId id, CompetitionId rootId, ENodeType type);
-    CDBCompetition(const CDBCompetition&) = delete;
     CDBCompetition& operator=(const CDBCompetition&) = delete;
     virtual ~CDBCompetition();
+
+    // A copy of the node with every field, table and link as they are, outside any registry:
+    // edits that restructure a tree keep such copies to put the tree back exactly.
+    virtual std::unique_ptr<CDBCompetition> Clone() const = 0;
 
     CompetitionId Id() const { return id_; }
     int Owner() const { return id_.Owner(); }
@@ -148,6 +152,9 @@ public:
     CWorld* World() const;
 
 protected:
+    // Copies every field; the copy belongs to no registry and is not being walked.
+    CDBCompetition(const CDBCompetition& other);
+
     // The script module of the registry (the stand-in without one).
     CScriptAccess& Scripts() const;
     // Owner put in place of a negative owner in ids read by this node: the owner of its tree.

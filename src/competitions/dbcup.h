@@ -16,6 +16,10 @@ public:
 
     CDBCup(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::unique_ptr<CDBCompetition>(new CDBCup(*this));
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,
@@ -51,6 +55,10 @@ public:
 class CDBRelSwitzerland : public CDBCup {
 public:
     CDBRelSwitzerland(CompetitionId id, CompetitionId rootId);
+
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::unique_ptr<CDBCompetition>(new CDBRelSwitzerland(*this));
+    }
 
     bool WriteExtraText(CKLFile& file) const override;
     bool ReadExtraText(CKLFile& file) override;

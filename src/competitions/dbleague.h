@@ -54,6 +54,10 @@ class CDBLeague : public CDBLeagueBase {
 public:
     CDBLeague(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::unique_ptr<CDBCompetition>(new CDBLeague(*this));
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,

@@ -14,6 +14,10 @@ public:
     // A root is its own tree's root.
     explicit CDBRoot(CompetitionId id);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::unique_ptr<CDBCompetition>(new CDBRoot(*this));
+    }
+
     int32_t ownerNumber;              // the owner byte of the id
     std::array<uint32_t, 4> extra{};  // kept for the game; nothing here sets them
 };

@@ -11,6 +11,10 @@ class CDBRound : public CDBCompetition {
 public:
     CDBRound(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::unique_ptr<CDBCompetition>(new CDBRound(*this));
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,

@@ -25,6 +25,10 @@ CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
     return nullptr;
 }
 
+CRules* SRecordAccess<CRules>::Find(CWorld& world, Key) {
+    return &world.rules;
+}
+
 CDBCompetition* FindCompetition(CWorld& world, CompetitionId id) {
     return world.Competitions().Find(id);
 }
