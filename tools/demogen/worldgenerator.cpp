@@ -15,6 +15,7 @@
 #include "competitions/competitionregistry.h"
 #include "competitions/competitionscripts.h"
 #include "competitions/countrycompetitions.h"
+#include "competitions/countryrules.h"
 #include "competitions/dbcup.h"
 #include "competitions/dbleague.h"
 #include "competitions/fixturetemplates.h"
@@ -470,6 +471,8 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
                 scriptFolder_.string();
         return false;
     }
+    // The country records its system, as the league-system page does when it applies one.
+    SetSpecificLeagueSystem(country, system);
 
     // The leagues from the top level down, each filled with new clubs.
     std::vector<CDBLeague*> leagues;
@@ -530,6 +533,11 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
             error = "cannot set up cup format " + std::to_string(plan.allocation);
             return false;
         }
+        SetCupAllocationSetting(country,
+                                plan.kind == kKindFaCup      ? 0
+                                : plan.kind == kKindSuperCup ? kCountryCups - 1
+                                                             : 1,
+                                plan.allocation);
         for (int k = 0; k < kLanguageCount; ++k) {
             cup->names[static_cast<size_t>(k)] = std::string((*plan.names)[static_cast<size_t>(k)]);
         }
