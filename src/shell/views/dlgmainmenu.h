@@ -16,6 +16,7 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
+#include "shell/views/editorviews.h"
 #include "world/ids.h"
 
 class QAction;
@@ -71,6 +72,10 @@ public:
     ClubRef SelectedClub() const;
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
+
+    // The editing views of the other subsystems ("Paramètres pays", "Paramètres généraux");
+    // their buttons are enabled for the views given.
+    void SetEditorViews(SEditorViews views);
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
@@ -134,6 +139,8 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnCountrySettings();
+    void OnGeneralSettings();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
@@ -148,6 +155,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
+    SEditorViews views_;
 
     int continent_ = 0;
     int previousContinent_ = 0;
