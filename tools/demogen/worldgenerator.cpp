@@ -19,6 +19,7 @@
 #include "competitions/dbcup.h"
 #include "competitions/dbleague.h"
 #include "competitions/fixturetemplates.h"
+#include "competitions/leaguesystem.h"
 #include "competitions/scriptfiles.h"
 #include "demorandom.h"
 #include "nameforge.h"
@@ -471,8 +472,17 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
                 scriptFolder_.string();
         return false;
     }
-    // The country records its system, as the league-system page does when it applies one.
+    // The country records its system and the rules of its levels, as the league-system page
+    // does when it applies one.
     SetSpecificLeagueSystem(country, system);
+    std::array<bool, kLeagueLevels> ruled{};
+    for (const CDBLeague* league : LeaguesOf(world_, index)) {
+        const int level = LeagueLevel(*league);
+        if (level < kLeagueLevels && !ruled[static_cast<size_t>(level)]) {
+            ruled[static_cast<size_t>(level)] = true;
+            SetLevelRelegationRule(country, level, league->relegationRule & 0x1F);
+        }
+    }
 
     // The leagues from the top level down, each filled with new clubs.
     std::vector<CDBLeague*> leagues;

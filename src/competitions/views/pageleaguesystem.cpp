@@ -109,7 +109,7 @@ PageLeagueSystem::PageLeagueSystem(const SCountryPageContext& context, QWidget* 
     tree_ = new QTreeWidget(treeGroup);
     tree_->setObjectName(QStringLiteral("leagueTree"));
     tree_->setColumnCount(2);
-    tree_->setHeaderLabels({Utf8(ui::kColName), Utf8(ui::kColCompositionClub)});
+    tree_->setHeaderLabels({Utf8(ui::kColName), Utf8(ui::kCompositionClubs)});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree_, &QTreeWidget::itemActivated, this, &PageLeagueSystem::OnTreeActivated);

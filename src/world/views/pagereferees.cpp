@@ -106,9 +106,9 @@ void PageReferees::FillReferees(int select) {
     for (const auto& [number, referee] : country.referees) {
         const int kind =
             std::clamp<int>(referee.particularity, 0, CReferee::kParticularityCount - 1);
-        auto* item =
-            new QListWidgetItem(FromRecord(referee.firstName.str() + " " + referee.surname.str()) +
-                                QStringLiteral("\t") + Utf8(ui::kParticularities[size_t(kind)]));
+        auto* item = new QListWidgetItem(
+            FromRecord(referee.firstName.str() + " " + referee.surname.str()) +
+            QStringLiteral(" (") + Utf8(ui::kParticularities[size_t(kind)]) + QStringLiteral(")"));
         item->setData(kNumberRole, number);
         referees_->addItem(item);
     }
@@ -122,10 +122,10 @@ void PageReferees::FillStadiums(int select) {
     const CCountry& country = Context().World().Country(Context().country);
     stadiums_->clear();
     for (const auto& [number, stadium] : country.stadiums) {
-        auto* item =
-            new QListWidgetItem(QStringLiteral("%1. ").arg(number) + FromRecord(stadium.name) +
-                                QStringLiteral(" (") + FromRecord(stadium.city) +
-                                QStringLiteral(")\t") + QString::number(TotalCapacity(stadium)));
+        auto* item = new QListWidgetItem(QStringLiteral("%1. ").arg(number) +
+                                         FromRecord(stadium.name) + QStringLiteral(" (") +
+                                         FromRecord(stadium.city) + QStringLiteral(") \u2013 ") +
+                                         QString::number(TotalCapacity(stadium)));
         item->setData(kNumberRole, number);
         stadiums_->addItem(item);
     }
