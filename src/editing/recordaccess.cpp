@@ -13,16 +13,7 @@ CClub* SRecordAccess<CClub>::Find(CWorld& world, Key key) {
 }
 
 CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
-    if (CPlayer* person = world.FindPerson(key)) {
-        return person;
-    }
-    for (int country = kFirstCountry; country <= kLastCountry; ++country) {
-        const auto& managers = world.Country(country).additionalManagers;
-        if (const auto it = managers.find(key); it != managers.end()) {
-            return it->second.get();
-        }
-    }
-    return nullptr;
+    return world.FindPersonOrManager(key);
 }
 
 CDBCompetition* FindCompetition(CWorld& world, CompetitionId id) {

@@ -39,6 +39,16 @@ CWorldSnapshot CWorldSnapshot::Take(const CWorld& world, const SEditScope& scope
     if (scope.clubless) {
         state.clubless_ = world.clubless;
     }
+    for (int country : scope.managerCountries) {
+        if (!IsCountryIndex(country)) {
+            continue;
+        }
+        std::vector<CPlayer> managers;
+        for (const auto& [id, person] : world.Country(country).additionalManagers) {
+            managers.push_back(*person);
+        }
+        state.managers_.emplace_back(country, std::move(managers));
+    }
     return state;
 }
 
@@ -81,6 +91,13 @@ void CWorldSnapshot::Restore(CWorld& world) const {
     if (clubless_) {
         world.clubless = *clubless_;
     }
+    for (const auto& [country, managers] : managers_) {
+        auto& list = world.Country(country).additionalManagers;
+        list.clear();
+        for (const CPlayer& person : managers) {
+            list.emplace(person.id, std::make_unique<CPlayer>(person));
+        }
+    }
     for (int country : renumber) {
         world.Country(country).RebuildTextNumbering();
     }
@@ -101,6 +118,12 @@ SChangeSet CWorldSnapshot::Changes() const {
         changes.competitions.insert(id);
     }
     changes.clubless = clubless_.has_value();
+    for (const auto& [country, managers] : managers_) {
+        changes.countries.insert(country);
+        for (const CPlayer& person : managers) {
+            changes.persons.insert(person.id);
+        }
+    }
     return changes;
 }
 

@@ -25,6 +25,8 @@ struct SEditScope {
     std::vector<PersonId> persons;       // persons of the registry
     std::vector<CompetitionId> leagues;  // the team lists of leagues
     bool clubless = false;               // the players-without-club list
+    std::vector<int> managerCountries;   // countries whose additional managers (the list and
+                                         // each manager's record) it may change
 
     void AddClub(ClubRef club) { clubs.push_back(WithoutSecondTeam(club)); }
     // The club and every person of its squad.
@@ -51,6 +53,7 @@ private:
     std::vector<std::pair<PersonId, std::optional<CPlayer>>> persons_;
     std::vector<std::pair<CompetitionId, std::optional<std::vector<ClubRef>>>> leagues_;
     std::optional<std::vector<PersonId>> clubless_;
+    std::vector<std::pair<int, std::vector<CPlayer>>> managers_;
 };
 
 }  // namespace kadrex

@@ -681,6 +681,31 @@ void CCountry::ResolveTextReferences() {
     for (auto& [id, person] : additionalManagers) {
         ResolvePlayerReferences(*person);
     }
+    if (owner_ != nullptr) {
+        GiveManagersOwnIds();
+    }
+}
+
+void CCountry::GiveManagersOwnIds() {
+    // A manager's id is made up when the country is read (the text form stores none), so a
+    // person of a country read later may bring the same id from its file. Views and commands
+    // find a person by its id alone: the manager takes a free one.
+    std::vector<PersonId> shared;
+    for (const auto& [id, person] : additionalManagers) {
+        bool elsewhere = owner_->FindPerson(id) != nullptr;
+        for (int c = kFirstCountry; c <= kLastCountry && !elsewhere; ++c) {
+            elsewhere = c != index_ && owner_->Country(c).additionalManagers.contains(id);
+        }
+        if (elsewhere) {
+            shared.push_back(id);
+        }
+    }
+    for (PersonId id : shared) {
+        auto node = additionalManagers.extract(id);
+        node.key() = owner_->NewPersonId();
+        node.mapped()->id = node.key();
+        additionalManagers.insert(std::move(node));
+    }
 }
 
 void CCountry::Repair(CRepairLog* log) {

@@ -348,6 +348,68 @@ ESquadResult RemoveAllClubPersons(CWorld& world, ClubRef club) {
     return ESquadResult::kDone;
 }
 
+SDeletedPerson DeleteAdditionalManager(CWorld& world, int country, PersonId person) {
+    if (!IsCountryIndex(country)) {
+        return {ESquadResult::kNoCountry, nullptr};
+    }
+    auto& managers = world.Country(country).additionalManagers;
+    auto node = managers.extract(person);
+    if (node.empty()) {
+        return {ESquadResult::kNoPerson, nullptr};
+    }
+    return {ESquadResult::kDone, std::move(node.mapped())};
+}
+
+ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId person,
+                                       ClubRef destination) {
+    if (!IsCountryIndex(country)) {
+        return ESquadResult::kNoCountry;
+    }
+    auto& managers = world.Country(country).additionalManagers;
+    const auto found = managers.find(person);
+    if (found == managers.end()) {
+        return ESquadResult::kNoPerson;
+    }
+    CClub* target = world.FindClub(destination);
+    if (target == nullptr) {
+        return ESquadResult::kNoDestination;
+    }
+    if (world.FindPerson(person) != nullptr) {
+        return ESquadResult::kNoPerson;  // ids are kept apart (CWorld::NewPersonId); not here
+    }
+    if (target->squad.Full()) {
+        return ESquadResult::kSquadFull;
+    }
+    std::unique_ptr<CPlayer> record = std::move(found->second);
+    managers.erase(found);
+    JoinByTransfer(*record);
+    record->team = TeamOf(destination);
+    record->owner = &world;
+    world.InsertPerson(std::move(record));
+    target->AddPerson(person);
+    return ESquadResult::kDone;
+}
+
+ESquadResult EngageAdditionalManager(CWorld& world, int country, ClubRef club, PersonId person) {
+    if (!IsCountryIndex(country)) {
+        return ESquadResult::kNoCountry;
+    }
+    CClub* source = world.FindClub(club);
+    if (source == nullptr) {
+        return ESquadResult::kNoDestination;
+    }
+    const CPlayer* record = world.FindPerson(person);
+    if (record == nullptr || !source->HasPerson(person) || InClubless(world, person)) {
+        return ESquadResult::kNoPerson;
+    }
+    if (!IsStaffKind(record->kind)) {
+        return ESquadResult::kBadKind;
+    }
+    source->RemovePerson(person);
+    world.Country(country).AddAdditionalManager(world.ExtractPerson(person));
+    return ESquadResult::kDone;
+}
+
 std::vector<ESquadFinding> CheckSquad(const CWorld& world, ClubRef club) {
     const CClub* target = world.FindClub(club);
     if (target == nullptr) {

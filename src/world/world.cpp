@@ -42,10 +42,35 @@ CPlayer* CWorld::FindPerson(PersonId id) const {
 
 PersonId CWorld::NewPersonId() const {
     PersonId id = static_cast<PersonId>(persons_.size()) + 1;
-    while (id == 0 || persons_.contains(id)) {
+    while (id == 0 || PersonIdInUse(id)) {
         ++id;
     }
     return id;
+}
+
+CPlayer* CWorld::FindPersonOrManager(PersonId id) const {
+    if (CPlayer* person = FindPerson(id)) {
+        return person;
+    }
+    for (int country = kFirstCountry; country <= kLastCountry; ++country) {
+        const auto& managers = countries_[static_cast<size_t>(country)]->additionalManagers;
+        if (const auto it = managers.find(id); it != managers.end()) {
+            return it->second.get();
+        }
+    }
+    return nullptr;
+}
+
+bool CWorld::PersonIdInUse(PersonId id) const {
+    if (persons_.contains(id)) {
+        return true;
+    }
+    for (const auto& country : countries_) {
+        if (country && country->additionalManagers.contains(id)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
