@@ -94,13 +94,16 @@ std::vector<SChoice> CountryChoices(const CWorld& world, int language, std::stri
 std::vector<SChoice> LanguageChoices(const CWorld& world, int language) {
     std::vector<SChoice> choices;
     for (int value = 0; value < CNamePool::kBuildGroups; ++value) {
+        // A country without a name in the language names nothing.
+        const auto named = [&](int n) { return !CountryName(world, n, language).empty(); };
         int speaker = 0;
         for (int n = kFirstCountry; n <= kLastCountry && speaker == 0; ++n) {
-            speaker = world.Country(n).languages[0] == value ? n : 0;
+            speaker = world.Country(n).languages[0] == value && named(n) ? n : 0;
         }
         for (int n = kFirstCountry; n <= kLastCountry && speaker == 0; ++n) {
             const auto& spoken = world.Country(n).languages;
-            speaker = std::find(spoken.begin() + 1, spoken.end(), value) != spoken.end() ? n : 0;
+            const bool speaks = std::find(spoken.begin() + 1, spoken.end(), value) != spoken.end();
+            speaker = speaks && named(n) ? n : 0;
         }
         choices.push_back(
             {value, speaker != 0

@@ -43,7 +43,8 @@ CDateFields::CDateFields(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(day_);
     layout->addWidget(month_);
-    layout->addWidget(year_, 1);
+    layout->addWidget(year_);
+    layout->addStretch(1);
     setFocusProxy(day_);
     for (QSpinBox* field : {day_, month_, year_}) {
         connect(field, &QSpinBox::valueChanged, this, &CDateFields::OnEdited);

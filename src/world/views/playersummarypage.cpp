@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -23,6 +23,7 @@ namespace {
 // Shirt numbers a squad uses.
 constexpr int kFirstShirt = 1;
 constexpr int kLastShirt = 99;
+constexpr int kValueColumns = 6;
 
 QString PositionsText(const CPlayer& person) {
     QStringList names;
@@ -39,7 +40,6 @@ QString PositionsText(const CPlayer& person) {
 CPlayerSummaryPage::CPlayerSummaryPage(CDocument& document, int language, QWidget* parent)
     : CPersonPage(document, language, parent),
       positions_(new QLabel(this)),
-      strengths_(new QListWidget(this)),
       shirtNumber_(new QSpinBox(this)),
       talent_(new QComboBox(this)),
       specialBonus_(new QComboBox(this)),
@@ -47,7 +47,6 @@ CPlayerSummaryPage::CPlayerSummaryPage(CDocument& document, int language, QWidge
       ability_(new QLabel(this)),
       computePotential_(new QPushButton(Utf8(ui::kComputePotential), this)) {
     positions_->setObjectName(QStringLiteral("positions"));
-    strengths_->setObjectName(QStringLiteral("positionValues"));
     shirtNumber_->setObjectName(QStringLiteral("shirtNumber"));
     talent_->setObjectName(QStringLiteral("talent"));
     specialBonus_->setObjectName(QStringLiteral("specialBonus"));
@@ -55,7 +54,17 @@ CPlayerSummaryPage::CPlayerSummaryPage(CDocument& document, int language, QWidge
     ability_->setObjectName(QStringLiteral("ability"));
     computePotential_->setObjectName(QStringLiteral("computePotential"));
     shirtNumber_->setRange(kFirstShirt, kLastShirt);
-    strengths_->setMaximumHeight(140);
+    // All seventeen at a glance, in rows.
+    auto* values = new QWidget(this);
+    values->setObjectName(QStringLiteral("positionValues"));
+    auto* valuesGrid = new QGridLayout(values);
+    valuesGrid->setContentsMargins(0, 0, 0, 0);
+    for (int position = 0; position < CPlayer::kPositionCount; ++position) {
+        auto* label = new QLabel(values);
+        label->setObjectName(QStringLiteral("positionValue%1").arg(position + 1));
+        valuesGrid->addWidget(label, position / kValueColumns, position % kValueColumns);
+        strengths_.push_back(label);
+    }
     FillChoices(talent_, LabelChoices(ui::kTalentNames));
     FillChoices(specialBonus_, LabelChoices(ui::kSpecialBonusNames));
 
@@ -64,7 +73,7 @@ CPlayerSummaryPage::CPlayerSummaryPage(CDocument& document, int language, QWidge
     abilityRow->addWidget(computePotential_);
     auto* form = new QFormLayout(this);
     form->addRow(Utf8(ui::kPositions), positions_);
-    form->addRow(Utf8(ui::kOtherPositionValues), strengths_);
+    form->addRow(Utf8(ui::kOtherPositionValues), values);
     form->addRow(Utf8(ui::kShirtNumber), shirtNumber_);
     form->addRow(Utf8(ui::kTalent), talent_);
     form->addRow(Utf8(ui::kSpecialBonus), specialBonus_);
@@ -97,14 +106,8 @@ CPlayerSummaryPage::CPlayerSummaryPage(CDocument& document, int language, QWidge
 void CPlayerSummaryPage::Load(const CPlayer& person) {
     positions_->setText(PositionsText(person));
     const std::vector<std::string> strengths = PositionStrengthTexts(person);
-    if (strengths_->count() != static_cast<int>(strengths.size())) {
-        strengths_->clear();
-        for (size_t i = 0; i < strengths.size(); ++i) {
-            strengths_->addItem(QString());
-        }
-    }
-    for (size_t i = 0; i < strengths.size(); ++i) {
-        strengths_->item(static_cast<int>(i))->setText(Utf8(strengths[i]));
+    for (size_t i = 0; i < strengths.size() && i < strengths_.size(); ++i) {
+        strengths_[i]->setText(Utf8(strengths[i]));
     }
     {
         const QSignalBlocker block(shirtNumber_);

@@ -6,7 +6,6 @@
 #include "world/views/personpage.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QSpinBox;
 
@@ -23,7 +22,7 @@ protected:
 
 private:
     QLabel* positions_;
-    QListWidget* strengths_;
+    std::vector<QLabel*> strengths_;  // one per position 1..17
     QSpinBox* shirtNumber_;
     QComboBox* talent_;
     QComboBox* specialBonus_;
