@@ -117,6 +117,12 @@ void DlgPlayerEditor::RecordsChanged(const CDocument&, const SChangeSet& changes
                              std::any_of(persons_.begin(), persons_.end(),
                                          [&](PersonId id) { return changes.persons.contains(id); });
     if (!listTouched) {
+        // The pages name clubs and countries the player refers to.
+        if (!changes.clubs.empty() || !changes.countries.empty()) {
+            for (CPersonPage* page : personPages_) {
+                page->Refresh();
+            }
+        }
         return;
     }
     const PersonId before = shown_;
