@@ -11,6 +11,7 @@
 #include "persistence/recordversion.h"
 #include "world/buildreportsink.h"
 #include "world/date.h"
+#include "world/namegroups.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/repairlog.h"
@@ -689,22 +690,32 @@ void CCountry::ResolveTextReferences() {
 void CCountry::GiveManagersOwnIds() {
     // A manager's id is made up when the country is read (the text form stores none), so a
     // person of a country read later may bring the same id from its file. Views and commands
-    // find a person by its id alone: the manager takes a free one.
-    std::vector<PersonId> shared;
-    for (const auto& [id, person] : additionalManagers) {
-        bool elsewhere = owner_->FindPerson(id) != nullptr;
-        for (int c = kFirstCountry; c <= kLastCountry && !elsewhere; ++c) {
-            elsewhere = c != index_ && owner_->Country(c).additionalManagers.contains(id);
+    // find a person by its id alone: the country's managers take free ids then, in their
+    // order, so that they are written in the order they were read.
+    const auto shared = [this](PersonId id) {
+        if (owner_->FindPerson(id) != nullptr) {
+            return true;
         }
-        if (elsewhere) {
-            shared.push_back(id);
+        for (int c = kFirstCountry; c <= kLastCountry; ++c) {
+            if (c != index_ && owner_->Country(c).additionalManagers.contains(id)) {
+                return true;
+            }
         }
+        return false;
+    };
+    if (std::none_of(additionalManagers.begin(), additionalManagers.end(),
+                     [&shared](const auto& entry) { return shared(entry.first); })) {
+        return;
     }
-    for (PersonId id : shared) {
-        auto node = additionalManagers.extract(id);
-        node.key() = owner_->NewPersonId();
-        node.mapped()->id = node.key();
-        additionalManagers.insert(std::move(node));
+    std::vector<std::unique_ptr<CPlayer>> managers;
+    for (auto& [id, person] : additionalManagers) {
+        managers.push_back(std::move(person));
+    }
+    additionalManagers.clear();
+    // The lowest free id from one start, taken in turn, only grows.
+    for (std::unique_ptr<CPlayer>& person : managers) {
+        person->id = owner_->NewPersonId();
+        AddAdditionalManager(std::move(person));
     }
 }
 
@@ -807,7 +818,7 @@ void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     stream.PutByte(ruleBytes[13]);
     stream.PutByte(climate);
 
-    const uint8_t group = DefaultLanguage();
+    const uint8_t group = CountryNameGroup(*this);
     stream.PutByte(group);
     stream.PutWord(NameIndexOf(pool, group, kNameMaleFirst, presidentFirstName.view()));
     stream.PutWord(NameIndexOf(pool, group, kNameSurname, presidentSurname.view()));

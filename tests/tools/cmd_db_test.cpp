@@ -5,6 +5,11 @@
 #include <map>
 #include <string>
 
+#include "base/progress.h"
+#include "base/userinterface.h"
+#include "competitions/countrycompetitions.h"
+#include "databaseio/database.h"
+#include "support/completeworld.h"
 #include "support/kadrextool.h"
 #include "support/tempdir.h"
 
@@ -58,8 +63,33 @@ TEST_F(KadrexToolDb, CopyWritesTheSameFilesAndCheckListsRepairs) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, referee.size(), "%INDEX%REFEREE\r\nHans\r\nMerk\r\n9\r\n");
     test::WriteFile(dir_ / "b" / "Country14.sav", text);
-    ASSERT_EQ(Run("check b"), 0) << err_;
-    EXPECT_EQ(out_, "Country 14 (Deutschland), referee 1: particularity 9 -> 0\n");
+    ASSERT_EQ(Run("check b"), 3) << err_;
+    EXPECT_EQ(out_, "Country14.sav, referee Hans Merk, particularity: 9 \u2192 0\n");
+}
+
+// A database whose cups name a cup format is loaded whole only with the program's formats;
+// without them the copy warns and writes nothing.
+TEST_F(KadrexToolDb, CopyNeedsTheCupFormatsOfItsCups) {
+    auto world = test::MakeCompleteWorld();
+    ASSERT_NE(SetCountryCup(world->Competitions(), test::kHomeCountry, kKindFaCup, 0, 1), nullptr);
+    world->folder = dir_ / "cups";
+    fs::create_directories(world->folder);
+    CNullProgress progress;
+    CScriptedUserInterface ui;
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+
+    EXPECT_EQ(Run("copy cups c"), 1);
+    EXPECT_NE(err_.find("warning: the cup formats 1 that its cups name were not loaded"),
+              std::string::npos)
+        << err_;
+    EXPECT_NE(err_.find("nothing saved into c"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("--program"), std::string::npos) << err_;
+    EXPECT_TRUE(fs::is_empty(dir_ / "c"));
+
+    const std::string program = KADREX_SOURCE_DATA_DIR;
+    EXPECT_EQ(Run("copy --program " + program + " cups d"), 0) << err_;
+    EXPECT_EQ(err_, "");
+    EXPECT_TRUE(fs::exists(dir_ / "d" / "Country14.sav"));
 }
 
 TEST_F(KadrexToolDb, AnswersWithExitCodes) {

@@ -243,6 +243,9 @@ TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
     auto manager = std::make_unique<CPlayer>(&w.world, 3, staffkind::kManager, kHome);
     manager->surname = "Manager";
     w.world.Country(kHome).AddAdditionalManager(std::move(manager));
+    auto next = std::make_unique<CPlayer>(&w.world, 4, staffkind::kManager, kHome);
+    next->surname = "Next";
+    w.world.Country(kHome).AddAdditionalManager(std::move(next));
     auto twin = std::make_unique<CPlayer>(&w.world, 3, staffkind::kPresident, kAway);
     w.world.Country(kAway).AddAdditionalManager(std::move(twin));
     w.world.CreatePerson(3, false, 0, kHome);
@@ -251,8 +254,12 @@ TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
     w.world.Country(kAway).ResolveTextReferences();
     const auto& home = w.world.Country(kHome).additionalManagers;
     const auto& away = w.world.Country(kAway).additionalManagers;
-    ASSERT_EQ(home.size(), 1u);
+    ASSERT_EQ(home.size(), 2u);
     ASSERT_EQ(away.size(), 1u);
+    // The managers keep their order, which is the order they are written in.
+    EXPECT_EQ(home.begin()->second->surname, "Manager");
+    EXPECT_EQ(std::next(home.begin())->second->surname, "Next");
+    EXPECT_EQ(std::next(home.begin())->second->id, std::next(home.begin())->first);
     const PersonId homeId = home.begin()->first;
     const PersonId awayId = away.begin()->first;
     EXPECT_NE(homeId, 3u);

@@ -415,10 +415,16 @@ bool DlgMainMenu::ExportCurrentDatabase(const fs::path& target) {
     if (world == nullptr || !entries_.exportWorld) {
         return false;
     }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
+        return false;
+    }
     CLongtimeExportWorld operation(entries_.exportWorld, context_, *world, target);
     prompts_.RunLongOperation(this, operation);
     if (operation.Result() == EExportResult::kCannotWrite) {
         context_.Ui().Message(Str(798));
+    } else if (operation.Result() == EExportResult::kMissingCupFormats) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
     }
     return operation.Result() == EExportResult::kDone;
 }
@@ -782,6 +788,10 @@ void DlgMainMenu::OnClose() {
 bool DlgMainMenu::SaveCurrentDatabase() {
     CWorld* world = World();
     if (world == nullptr || !entries_.save) {
+        return false;
+    }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
         return false;
     }
     CLongtimeExportSave operation(entries_.save, context_, *world);

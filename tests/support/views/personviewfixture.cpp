@@ -54,7 +54,7 @@ std::unique_ptr<CWorld> PersonViewTest::SavedAndLoaded() {
     const auto before = std::exchange(World().folder, folder.Path());
     CNullProgress progress;
     CSilentUserInterface ui;
-    EXPECT_TRUE(Save(World(), progress, ui));
+    EXPECT_EQ(Save(World(), progress, ui), ESaveResult::kSaved);
     World().folder = before;
     auto loaded = std::make_unique<CWorld>();
     loaded->Scripts().LoadCupAllocations(ScriptFolder());
