@@ -20,6 +20,7 @@
 
 #include "shell/personviewmodel.h"
 #include "support/completeworld.h"
+#include "support/savedfiles.h"
 #include "support/views/personviewfixture.h"
 #include "world/club.h"
 #include "world/date.h"
@@ -189,6 +190,43 @@ TEST_F(PlayerEditor, AChangeOnEachPageIsAnEditThatStandsAfterSavingAndUndoesExac
     EXPECT_EQ(Find<QLineEdit>("personalPage", "surname")->text(),
               QString::fromLatin1(Shown().surname.c_str()));
     EXPECT_EQ(Find<QSpinBox>("abilitiesPage", "attribute7")->value(), Shown().attributes[7]);
+}
+
+TEST_F(PlayerEditor, TheSelectedHistoryEntryIsEditedBelowTheList) {
+    CPlayer& player = Shown();
+    CHistoryEntry first;
+    first.club = ClubAt(test::kOtherCountry, 0).id;
+    first.joined = DayNumber(2001, 7, 1);
+    first.left = DayNumber(2003, 6, 30);
+    first.matches = 40;
+    CHistoryEntry second = first;
+    second.club = ClubAt(test::kHomeCountry, 2).id;
+    second.joined = first.left;
+    second.left = DayNumber(2004, 6, 30);
+    second.loan = 1;
+    player.history = {first, second};
+    saved = test::SavedFiles(World());
+    editor.ShowPerson(players[0]);
+    editor.ShowPerson(player.id);
+
+    QTreeWidget* list = Find<QTreeWidget>("historyPage", "history");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(4), QStringLiteral("Oui"));
+    list->setCurrentItem(list->topLevelItem(1));
+    Find<QSpinBox>("historyPage", "entryMatches")->setValue(17);
+    Find<QSpinBox>("historyPage", "entryGoals")->setValue(3);
+    Find<CClubRefField>("historyPage", "entryClub")->Choose(ClubAt(test::kOtherCountry, 2).id);
+    EXPECT_EQ(document.History().Count(), 1u);  // one edit of the history
+    EXPECT_EQ(player.history[0], first);
+    EXPECT_EQ(player.history[1].matches, 17);
+    EXPECT_EQ(player.history[1].goals, 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("17"));
+    EXPECT_EQ(list->currentIndex().row(), 1);  // the entry stays selected
+
+    const auto loaded = SavedAndLoaded();
+    ASSERT_NE(loaded->FindPerson(player.id), nullptr);
+    EXPECT_EQ(loaded->FindPerson(player.id)->history, player.history);
+    ExpectEverythingUndone();
 }
 
 TEST_F(PlayerEditor, CalculateButtonsSetTheAttributesAndTheAbility) {

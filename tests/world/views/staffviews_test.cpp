@@ -80,10 +80,11 @@ TEST_F(StaffViews, TheStaffListCreatesEditsAndDeletesStaffMembers) {
     EXPECT_EQ(World().FindPerson(coach)->specialBonus, 4);
     EXPECT_EQ(list.StaffList()->topLevelItem(0)->text(1), QStringLiteral("Un des meilleurs"));
 
-    // The club's staff text record keeps the experience.
+    // The club's staff record keeps the experience, the person extras the qualification.
     const auto loaded = SavedAndLoaded();
     ASSERT_NE(loaded->FindPerson(coach), nullptr);
     EXPECT_EQ(loaded->FindPerson(coach)->experience, 2);
+    EXPECT_EQ(loaded->FindPerson(coach)->specialBonus, 4);
     EXPECT_EQ(loaded->FindPerson(coach)->kind, staffkind::kGoalkeeperCoach);
 
     list.DeleteButton()->click();
