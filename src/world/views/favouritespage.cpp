@@ -59,7 +59,7 @@ CFavouritesPage::CFavouritesPage(CDocument& document, int language, QWidget* par
     connect(choosePlayer_, &QPushButton::clicked, this, [this] {
         const CPlayer* person = Record();
         const int country = person != nullptr ? person->nationality : 0;
-        if (const auto chosen = ChoosePlayer(this, World(), country, Language())) {
+        if (const auto chosen = ChoosePlayer(this, World(), country, true, Language())) {
             ChooseFavouritePlayer(chosen->club, chosen->person);
         }
     });

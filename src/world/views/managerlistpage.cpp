@@ -159,7 +159,7 @@ QMenu* CManagerListPage::MakeContextMenu() {
         }
     })->setEnabled(selected);
     add(ui::kCmdEngageManager, [this] {
-        if (const auto chosen = ChoosePlayer(this, document_.World(), country_, language_)) {
+        if (const auto chosen = ChoosePlayer(this, document_.World(), country_, false, language_)) {
             Engage(chosen->club, chosen->person);
         }
     });

@@ -12,8 +12,9 @@ std::optional<ClubRef> ChooseClub(QWidget* parent, const CWorld& world, ClubRef 
 }
 
 std::optional<SChosenPlayer> ChoosePlayer(QWidget* parent, const CWorld& world, int country,
-                                          int language) {
+                                          bool playersOnly, int language) {
     (void)parent;
+    (void)playersOnly;
     (void)world;
     (void)country;
     (void)language;

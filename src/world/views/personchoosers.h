@@ -20,8 +20,9 @@ struct SChosenPlayer {
     ClubRef club = 0;  // the club the player was shown in
     PersonId person = 0;
 };
-// A player, the chooser opening on `country` (0: its own choice); none when cancelled.
+// A person of a club's squad (players only with `playersOnly`), the chooser opening on
+// `country`; none when cancelled.
 std::optional<SChosenPlayer> ChoosePlayer(QWidget* parent, const CWorld& world, int country,
-                                          int language);
+                                          bool playersOnly, int language);
 
 }  // namespace kadrex
