@@ -16,6 +16,10 @@ CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
     return world.FindPersonOrManager(key);
 }
 
+CRules* SRecordAccess<CRules>::Find(CWorld& world, Key key) {
+    return key == 0 ? &world.rules : nullptr;
+}
+
 CDBCompetition* FindCompetition(CWorld& world, CompetitionId id) {
     return world.Competitions().Find(id);
 }

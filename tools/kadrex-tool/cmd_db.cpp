@@ -16,6 +16,7 @@
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
 #include "programfolder.h"
+#include "seasoncheck.h"
 #include "shell/mainmenumodel.h"
 #include "world/repairlog.h"
 #include "world/world.h"
@@ -32,6 +33,8 @@ const Command kDb{
     "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
     "       kadrex-tool db check [--program FOLDER] DIR\n"
     "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+    "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
+    "                                   [--season 2006|2005] DIR\n"
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -44,6 +47,14 @@ const Command kDb{
     "       when it lists anything, 0 when DIR loads and saves back unchanged.\n"
     "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
     "       are replaced one by one, each only when written whole.\n"
+    "season-check\n"
+    "       loads DIR and runs the season check of the calendar of each country that\n"
+    "       has competitions (or of country N), for both seasons or the one named by\n"
+    "       its first year. Prints a header line, then per country and season either\n"
+    "       one line per message (country, name, season, competition, message) or\n"
+    "       one line without competition saying \"Aucune erreur trouvée\". Exit code\n"
+    "       3 when a problem was found. Needs the program folder (--program, or the\n"
+    "       parent of DIR) for the cup formats and the international days.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages)\n"
@@ -179,6 +190,10 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
+    if (verb == "season-check") {
+        const int code = SeasonCheck(arguments.subspan(1));
+        return code == kUsage ? Usage(kDb) : code;
+    }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {
         return Usage(kDb);

@@ -16,6 +16,7 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
+#include "shell/views/editorviews.h"
 #include "world/ids.h"
 
 class QAction;
@@ -75,6 +76,13 @@ public:
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
 
+    // The views of the other subsystems that the window's commands open; their commands are
+    // live from then on.
+    void SetEditorViews(SEditorViews views);
+    // The selected country's context menu ("Principales rencontres", "Calendrier des
+    // rencontres" with the country's leagues), rebuilt for the selected country.
+    QMenu* CountryMenu();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -117,6 +125,8 @@ private:
     void OnCountryChanged(int row);
     void OnLanguageChanged(int index);
     void OnClubContextMenu(const QPoint& position);
+    void OnCountryContextMenu(const QPoint& position);
+    void OnContinentSettings();
     void OnClubActivated();
 
     // Commands.
@@ -148,6 +158,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
+    SEditorViews views_;
 
     int continent_ = 0;
     int previousContinent_ = 0;
@@ -198,6 +209,7 @@ private:
     QActionGroup* slotGroup_ = nullptr;
     std::vector<QAction*> slots_;
     QMenu* clubMenu_ = nullptr;
+    QMenu* countryMenu_ = nullptr;
     QAction* editClub_ = nullptr;
     QAction* editSquad_ = nullptr;
     QAction* removeClubPersons_ = nullptr;
