@@ -13,7 +13,16 @@ CClub* SRecordAccess<CClub>::Find(CWorld& world, Key key) {
 }
 
 CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
-    return world.FindPersonOrManager(key);
+    return world.FindPerson(key);
+}
+
+CPlayer* SAdditionalManagerAccess::Find(CWorld& world, Key key) {
+    if (!IsCountryIndex(key.country)) {
+        return nullptr;
+    }
+    const auto& managers = world.Country(key.country).additionalManagers;
+    const auto it = managers.find(key.person);
+    return it != managers.end() ? it->second.get() : nullptr;
 }
 
 CRules* SRecordAccess<CRules>::Find(CWorld& world, Key key) {

@@ -160,7 +160,7 @@ std::vector<std::string> PositionStrengthTexts(const CPlayer& player) {
 std::vector<SPersonRow> PersonRows(const CWorld& world, std::span<const PersonId> persons) {
     std::vector<SPersonRow> rows;
     for (PersonId id : persons) {
-        if (const CPlayer* person = world.FindPersonOrManager(id)) {
+        if (const CPlayer* person = world.FindPerson(id)) {
             rows.push_back({id, PersonName(*person), person->kind});
         }
     }
@@ -195,7 +195,7 @@ std::string ManagerRowText(const SPersonRow& row) {
 }
 
 std::vector<std::string> StaffRowTexts(const CWorld& world, const SPersonRow& row) {
-    const CPlayer* person = world.FindPersonOrManager(row.person);
+    const CPlayer* person = world.FindPerson(row.person);
     return {
         Cp1252ToUtf8(row.name),
         person != nullptr ? LabelOf(ui::kQualificationNames, person->specialBonus) : std::string(),

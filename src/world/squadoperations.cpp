@@ -361,7 +361,7 @@ SDeletedPerson DeleteAdditionalManager(CWorld& world, int country, PersonId pers
 }
 
 ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId person,
-                                       ClubRef destination) {
+                                       ClubRef destination, PersonId* registryId) {
     if (!IsCountryIndex(country)) {
         return ESquadResult::kNoCountry;
     }
@@ -374,19 +374,24 @@ ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId pers
     if (target == nullptr) {
         return ESquadResult::kNoDestination;
     }
-    if (world.FindPerson(person) != nullptr) {
-        return ESquadResult::kNoPerson;  // ids are kept apart (CWorld::NewPersonId); not here
-    }
     if (target->squad.Full()) {
         return ESquadResult::kSquadFull;
     }
     std::unique_ptr<CPlayer> record = std::move(found->second);
     managers.erase(found);
+    // A manager's id counts only among its country's managers: a registry person may have it.
+    if (world.FindPerson(record->id) != nullptr) {
+        record->id = FreeIdOutsideRegistry(world);
+    }
+    const PersonId id = record->id;
     JoinByTransfer(*record);
     record->team = TeamOf(destination);
     record->owner = &world;
     world.InsertPerson(std::move(record));
-    target->AddPerson(person);
+    target->AddPerson(id);
+    if (registryId != nullptr) {
+        *registryId = id;
+    }
     return ESquadResult::kDone;
 }
 
@@ -406,7 +411,12 @@ ESquadResult EngageAdditionalManager(CWorld& world, int country, ClubRef club, P
         return ESquadResult::kBadKind;
     }
     source->RemovePerson(person);
-    world.Country(country).AddAdditionalManager(world.ExtractPerson(person));
+    std::unique_ptr<CPlayer> manager = world.ExtractPerson(person);
+    // Another manager of the country may have the id already.
+    if (world.Country(country).additionalManagers.contains(manager->id)) {
+        manager->id = FreeIdOutsideRegistry(world);
+    }
+    world.Country(country).AddAdditionalManager(std::move(manager));
     return ESquadResult::kDone;
 }
 

@@ -174,15 +174,17 @@ SDeletedPerson DeleteAdditionalManager(CWorld& world, int country, PersonId pers
 
 // "Transférer": the manager leaves the country's list and joins the squad of `destination`,
 // its second team when `destination` has bit 24, as a transfer does (first shirt number 0,
-// joined year raised to 2003, team 1 or 0). It keeps its id, which no registry person uses.
+// joined year raised to 2003, team 1 or 0). It keeps its id unless a registry person has it,
+// then it takes a new one; the id it has in the registry is left in `*registryId` when given.
 // Refused for a full squad or a missing destination.
 // Changes: the country's additional managers (one removed); the destination's squad; puts the
 // person into the registry.
 ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId person,
-                                       ClubRef destination);
+                                       ClubRef destination, PersonId* registryId = nullptr);
 
 // "Engager": a staff person (kind 1..18) of the squad of `club` leaves that squad and the
-// registry and joins the additional managers of `country` under its id. Refused for a player
+// registry and joins the additional managers of `country` under its id (a new one when another
+// manager of the country has it). Refused for a player
 // (kBadKind) and for a person that the players-without-club list also holds (kNoPerson).
 // Changes: the club's squad; the country's additional managers (one added); takes the person
 // out of the registry.

@@ -53,19 +53,6 @@ PersonId CWorld::NewPersonId() const {
     return id;
 }
 
-CPlayer* CWorld::FindPersonOrManager(PersonId id) const {
-    if (CPlayer* person = FindPerson(id)) {
-        return person;
-    }
-    for (int country = kFirstCountry; country <= kLastCountry; ++country) {
-        const auto& managers = countries_[static_cast<size_t>(country)]->additionalManagers;
-        if (const auto it = managers.find(id); it != managers.end()) {
-            return it->second.get();
-        }
-    }
-    return nullptr;
-}
-
 bool CWorld::PersonIdInUse(PersonId id) const {
     if (persons_.contains(id)) {
         return true;

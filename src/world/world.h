@@ -53,9 +53,6 @@ public:
     PersonId NewPersonId() const;
     // Whether a person of the registry or an additional manager of any country has the id.
     bool PersonIdInUse(PersonId id) const;
-    // The person of the registry with the id, else the additional manager of a country with
-    // it; nullptr when there is none.
-    CPlayer* FindPersonOrManager(PersonId id) const;
     // Creates a person with the record defaults. With `remap`, a requested id that is 0 or
     // already taken is replaced by a new one and the pair is remembered in the id remap;
     // without it the requested id is used as it is (an existing person with it is replaced).
@@ -99,7 +96,6 @@ public:
 
     // --- the database's own settings ---
     int language = 0;                   // 0..4, the name variant written in single-language builds
-    uint8_t currentClubCountry = 0;     // country of the club whose binary record is being written
     std::filesystem::path folder;       // the database folder
     std::filesystem::path badgeFolder;  // folder/Badge
     // The program's "script" folder, whose cup formats and international competitions each load

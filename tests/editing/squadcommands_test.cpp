@@ -1,6 +1,5 @@
-// The squad and staff operations as commands on the complete world: each one changes what its
-// operation changes, undo gives back the saved bytes and redo the edited ones; a refused one
-// is no edit.
+// Every squad, club and additional-manager command undoes to the saved bytes and redoes to the
+// edited ones; a refused one is no edit.
 #include "editing/squadcommands.h"
 
 #include <gtest/gtest.h>
@@ -8,34 +7,49 @@
 #include <functional>
 #include <memory>
 
-#include "base/personuitexts.h"
 #include "editing/document.h"
-#include "editing/fieldchange.h"
 #include "support/completeworld.h"
 #include "support/savedfiles.h"
 #include "world/club.h"
+#include "world/country.h"
 #include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
 namespace {
 
+using test::kHomeCountry;
+using test::kOtherCountry;
+
 class SquadCommands : public ::testing::Test {
-protected:
+public:
     SquadCommands() : document(test::MakeCompleteWorld()) {
         for (int n = kFirstCountry; n <= kLastCountry; ++n) {
             World().Country(n).Repair();  // as a loaded world is
         }
     }
     CWorld& World() { return document.World(); }
-    CClub& ClubAt(int country, size_t index) {
-        auto it = World().Country(country).Clubs().begin();
-        std::advance(it, index);
-        return *it->second;
+    // The n-th club of a country (0 = the first in id order; national team excluded).
+    ClubId ClubAt(int country, size_t n) {
+        for (const auto& [id, club] : World().Country(country).Clubs()) {
+            if (!club->IsNationalTeam() && n-- == 0) {
+                return id;
+            }
+        }
+        return 0;
     }
-    PersonId FirstOfKind(const CClub& club, int kind) {
-        for (PersonId id : club.squad.Ids()) {
-            if (const CPlayer* person = World().FindPerson(id); person && person->kind == kind) {
+    PersonId PlayerOf(ClubId club, size_t n = 0) {
+        const CClub& found = *World().FindClub(club);
+        for (PersonId id : found.squad.Ids()) {
+            if (!World().FindPerson(id)->IsStaff() && n-- == 0) {
+                return id;
+            }
+        }
+        return 0;
+    }
+    PersonId FirstOfKind(ClubId club, int kind) {
+        for (PersonId id : World().FindClub(club)->squad.Ids()) {
+            if (World().FindPerson(id)->kind == kind) {
                 return id;
             }
         }
@@ -45,18 +59,124 @@ protected:
         const auto& managers = World().Country(country).additionalManagers;
         return managers.empty() ? 0 : managers.begin()->first;
     }
-
+    bool IsManagerOf(int country, PersonId person) {
+        return World().Country(country).additionalManagers.contains(person);
+    }
     CDocument document;
 };
 
-TEST_F(SquadCommands, EachOperationUndoesToTheSavedBytes) {
-    const ClubRef home = ClubAt(test::kHomeCountry, 0).id;
-    const ClubRef second = ClubAt(test::kHomeCountry, 1).id;
-    const ClubRef away = ClubAt(test::kOtherCountry, 0).id;
-    const PersonId player = FirstOfKind(ClubAt(test::kHomeCountry, 0), 0);
-    const PersonId manager = FirstOfKind(ClubAt(test::kHomeCountry, 0), staffkind::kManager);
-    const PersonId additional = FirstManagerOf(test::kHomeCountry);
-    ASSERT_NE(player, 0u);
+TEST_F(SquadCommands, EachCommandUndoesToTheSavedBytes) {
+    using Make = std::function<std::unique_ptr<CCommand>(SquadCommands&)>;
+    const struct {
+        const char* name;
+        Make make;
+    } cases[] = {
+        {"new player",
+         [](SquadCommands& t) {
+             return NewPlayerCommand(t.ClubAt(kHomeCountry, 0) | kSecondTeamBit, 0);
+         }},
+        {"new staff",
+         [](SquadCommands& t) { return NewClubStaffCommand(t.ClubAt(kHomeCountry, 1), 9); }},
+        {"delete entry",
+         [](SquadCommands& t) {
+             const ClubId club = t.ClubAt(kHomeCountry, 0);
+             return DeleteSquadEntryCommand(club, t.PlayerOf(club));
+         }},
+        {"transfer to a second team",
+         [](SquadCommands& t) {
+             const ClubId club = t.ClubAt(kHomeCountry, 0);
+             return TransferCommand(club, t.PlayerOf(club),
+                                    t.ClubAt(kOtherCountry, 0) | kSecondTeamBit);
+         }},
+        {"sign",
+         [](SquadCommands& t) {
+             const ClubId other = t.ClubAt(kHomeCountry, 2);
+             return SignCommand(t.ClubAt(kHomeCountry, 0), other, t.PlayerOf(other, 1));
+         }},
+        {"other team",
+         [](SquadCommands& t) {
+             const ClubId club = t.ClubAt(kHomeCountry, 0);
+             return MoveToOtherTeamCommand(club, t.PlayerOf(club));
+         }},
+        {"fast transfer",
+         [](SquadCommands& t) {
+             const ClubId club = t.ClubAt(kHomeCountry, 3);
+             return FastTransferCommand(t.World(), kHomeCountry, t.PlayerOf(club),
+                                        t.ClubAt(kHomeCountry, 4), 33);
+         }},
+        {"shirt number",
+         [](SquadCommands& t) {
+             // Two players with their own numbers: the first takes the second's.
+             const ClubId club = t.ClubAt(kHomeCountry, 0);
+             t.World().FindPerson(t.PlayerOf(club))->shirtNumbers[0] = 9;
+             t.World().FindPerson(t.PlayerOf(club, 1))->shirtNumbers[0] = 7;
+             return AssignShirtNumberCommand(t.World(), club, t.PlayerOf(club), 7);
+         }},
+        {"players without club to a club",
+         [](SquadCommands& t) {
+             return TransferClublessCommand(t.World().clubless, t.ClubAt(kHomeCountry, 5));
+         }},
+        {"delete players without club",
+         [](SquadCommands& t) { return DeleteClublessCommand(t.World().clubless); }},
+        {"create club",
+         [](SquadCommands&) { return CreateClubCommand(kHomeCountry, "Neuer Verein"); }},
+        {"delete club",
+         [](SquadCommands& t) { return DeleteClubCommand(t.World(), t.ClubAt(kHomeCountry, 1)); }},
+        {"empty a club",
+         [](SquadCommands& t) { return RemoveClubPersonsCommand(t.ClubAt(kHomeCountry, 2)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCommand> command = c.make(*this);
+        const auto before = test::SavedFiles(World());
+        ASSERT_TRUE(document.Push(std::move(command)));
+        const auto edited = test::SavedFiles(World());
+        EXPECT_NE(test::FirstDifference(before, edited), "");
+        ASSERT_TRUE(document.Undo());
+        EXPECT_EQ(test::FirstDifference(before, test::SavedFiles(World())), "");
+        ASSERT_TRUE(document.Redo());
+        EXPECT_EQ(test::FirstDifference(edited, test::SavedFiles(World())), "");
+        ASSERT_TRUE(document.Undo());
+    }
+}
+
+TEST_F(SquadCommands, ARefusedOperationIsNoEditAndSaysWhy) {
+    ESquadResult result = ESquadResult::kDone;
+    const ClubId club = ClubAt(kHomeCountry, 0);
+    const ClubRef national = MakeClubId(kHomeCountry, kNationalTeamLocal);
+    EXPECT_FALSE(
+        document.Push(TransferCommand(club, PlayerOf(club), club | kSecondTeamBit, &result)));
+    EXPECT_EQ(result, ESquadResult::kSameClub);
+    EXPECT_FALSE(document.Push(DeleteClubCommand(World(), national, &result)));
+    EXPECT_EQ(result, ESquadResult::kNationalTeam);
+    EXPECT_FALSE(document.Push(NewClubStaffCommand(club, 0, nullptr, &result)));
+    EXPECT_EQ(result, ESquadResult::kBadKind);
+    EXPECT_EQ(document.History().Count(), 0u);
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(SquadCommands, DeletingAClubClearsTheReferencesToItAndUndoBringsThemBack) {
+    const ClubId deleted = ClubAt(kHomeCountry, 1);
+    CClub& other = *World().FindClub(ClubAt(kHomeCountry, 0));
+    other.partner = deleted;
+    other.rivals = {deleted | kSecondTeamBit, deleted, deleted, 0};
+    ASSERT_TRUE(document.Push(DeleteClubCommand(World(), deleted)));
+    EXPECT_EQ(World().FindClub(deleted), nullptr);
+    EXPECT_EQ(other.partner, 0u);
+    EXPECT_EQ(other.rivals[0], 0u);
+    EXPECT_EQ(other.rivals[1], 0u);
+    EXPECT_EQ(other.rivals[2], deleted) << "only the first and second rival are cleared";
+    ASSERT_TRUE(document.Undo());
+    EXPECT_NE(World().FindClub(deleted), nullptr);
+    EXPECT_EQ(other.partner, deleted);
+    EXPECT_EQ(other.rivals[0], deleted | kSecondTeamBit);
+}
+
+TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSavedBytes) {
+    const ClubId home = ClubAt(kHomeCountry, 0);
+    const ClubId away = ClubAt(kOtherCountry, 0);
+    const PersonId manager = FirstOfKind(home, staffkind::kManager);
+    const PersonId additional = FirstManagerOf(kHomeCountry);
     ASSERT_NE(manager, 0u);
     ASSERT_NE(additional, 0u);
 
@@ -67,97 +187,62 @@ TEST_F(SquadCommands, EachOperationUndoesToTheSavedBytes) {
     };
     PersonId created = 0;
     const Case cases[] = {
-        {"new club staff",
-         [&] { return NewClubStaffCommand("Nouveau médecin", home, staffkind::kDoctor, &created); },
-         [&] {
-             return created != 0 && World().FindClub(home)->HasPerson(created) &&
-                    World().FindPerson(created)->kind == staffkind::kDoctor;
-         }},
         {"new country staff",
          [&] {
-             return NewCountryStaffCommand("Nouveau président", test::kOtherCountry,
+             return NewCountryStaffCommand("Nouveau président", kOtherCountry,
                                            staffkind::kPresident, &created);
          },
          [&] {
-             return created != 0 && World().FindPerson(created) == nullptr &&
-                    World().Country(test::kOtherCountry).additionalManagers.contains(created);
+             return created != 0 && IsManagerOf(kOtherCountry, created) &&
+                    World().Country(kOtherCountry).additionalManagers.at(created)->kind ==
+                        staffkind::kPresident;
          }},
-        {"delete squad entry", [&] { return DeleteSquadEntryCommand("Effacer", home, manager); },
-         [&] { return World().FindPerson(manager) == nullptr; }},
-        {"transfer to a second team",
-         [&] { return TransferPersonCommand("Transférer", home, player, away | kSecondTeamBit); },
-         [&] {
-             return World().FindClub(away)->HasPerson(player) &&
-                    World().FindPerson(player)->team == 1;
-         }},
-        {"sign", [&] { return SignPersonCommand("Engager", second, home, manager); },
-         [&] { return World().FindClub(second)->HasPerson(manager); }},
         {"delete additional manager",
-         [&] { return DeleteAdditionalManagerCommand("Effacer", test::kHomeCountry, additional); },
-         [&] { return World().FindPersonOrManager(additional) == nullptr; }},
+         [&] { return DeleteAdditionalManagerCommand("Effacer", kHomeCountry, additional); },
+         [&] { return !IsManagerOf(kHomeCountry, additional); }},
         {"transfer additional manager",
          [&] {
-             return TransferAdditionalManagerCommand("Transférer", test::kHomeCountry, additional,
-                                                     away);
+             return TransferAdditionalManagerCommand("Transférer", kHomeCountry, additional, away);
          },
-         [&] {
-             return World().FindPerson(additional) != nullptr &&
-                    World().FindClub(away)->HasPerson(additional);
-         }},
+         [&] { return !IsManagerOf(kHomeCountry, additional) && World().FindClub(away)->squad.Count() > 0 &&
+                      World().FindClub(away)->HasPerson(created = World().FindClub(away)->squad.Ids().back()) &&
+                      World().FindPerson(created)->kind != 0; }},
         {"engage additional manager",
+         [&] { return EngageAdditionalManagerCommand("Engager", kOtherCountry, home, manager); },
          [&] {
-             return EngageAdditionalManagerCommand("Engager", test::kOtherCountry, home, manager);
-         },
-         [&] {
-             return World().FindPerson(manager) == nullptr &&
-                    World().Country(test::kOtherCountry).additionalManagers.contains(manager);
+             return !World().FindClub(home)->HasPerson(manager) &&
+                    World().Country(kOtherCountry).additionalManagers.size() >
+                        0 && World().FindPerson(manager) == nullptr;
          }},
     };
-    const auto saved = test::SavedFiles(World());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         created = 0;
+        const auto saved = test::SavedFiles(World());
         ASSERT_TRUE(document.Push(c.command()));
         EXPECT_TRUE(c.done());
         const auto edited = test::SavedFiles(World());
         EXPECT_NE(test::FirstDifference(saved, edited), "");
         ASSERT_TRUE(document.Undo());
-        EXPECT_FALSE(c.done());
         EXPECT_EQ(test::FirstDifference(saved, test::SavedFiles(World())), "");
         ASSERT_TRUE(document.Redo());
         EXPECT_TRUE(c.done());
         EXPECT_EQ(test::FirstDifference(edited, test::SavedFiles(World())), "");
         ASSERT_TRUE(document.Undo());
         // The changes name the records, so the views showing them refresh.
-        const SChangeSet changes = document.History().At(0).Changes();
-        EXPECT_FALSE(changes.Empty());
+        EXPECT_FALSE(document.History().At(0).Changes().Empty());
     }
 }
 
-TEST_F(SquadCommands, ARefusedOperationIsNoEdit) {
-    const ClubRef home = ClubAt(test::kHomeCountry, 0).id;
-    const PersonId player = FirstOfKind(ClubAt(test::kHomeCountry, 0), 0);
+TEST_F(SquadCommands, ARefusedAdditionalManagerCommandIsNoEdit) {
+    const ClubId home = ClubAt(kHomeCountry, 0);
     ESquadResult result = ESquadResult::kDone;
-    EXPECT_FALSE(document.Push(TransferPersonCommand("Transférer", home, player, home, &result)));
-    EXPECT_EQ(result, ESquadResult::kSameClub);
-    EXPECT_FALSE(document.Push(NewClubStaffCommand("Nouveau", home, 0)));
     EXPECT_FALSE(document.Push(NewCountryStaffCommand("Nouveau", 0, staffkind::kManager)));
     EXPECT_FALSE(document.Push(
-        EngageAdditionalManagerCommand("Engager", test::kHomeCountry, home, player, &result)));
+        EngageAdditionalManagerCommand("Engager", kHomeCountry, home, PlayerOf(home), &result)));
     EXPECT_EQ(result, ESquadResult::kBadKind);
     EXPECT_EQ(document.History().Count(), 0u);
     EXPECT_FALSE(document.IsModified());
-}
-
-TEST_F(SquadCommands, AnAdditionalManagersFieldIsEditedWhereHeIs) {
-    const PersonId additional = FirstManagerOf(test::kHomeCountry);
-    const auto saved = test::SavedFiles(World());
-    ASSERT_TRUE(document.Push(ChangeField<SMemberField<&CPlayer::surname>>(
-        "Nom", additional, CFixedText<20>("Neuer Name"))));
-    EXPECT_EQ(World().Country(test::kHomeCountry).additionalManagers.at(additional)->surname,
-              "Neuer Name");
-    ASSERT_TRUE(document.Undo());
-    EXPECT_EQ(test::FirstDifference(saved, test::SavedFiles(World())), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -232,8 +233,9 @@ TEST(NewStaffMember, ARegistryPersonNeverTakesAnAdditionalManagersId) {
     EXPECT_NE(w.world.NewPersonId(), manager.person);
     const SNewPersonResult player = NewPlayer(w.world, kClubA, 0);
     EXPECT_NE(player.person, manager.person);
-    EXPECT_EQ(w.world.FindPersonOrManager(manager.person)->kind, staffkind::kManager);
-    EXPECT_EQ(w.world.FindPersonOrManager(player.person)->kind, 0);
+    EXPECT_EQ(w.world.Country(kHome).additionalManagers.at(manager.person)->kind,
+              staffkind::kManager);
+    EXPECT_EQ(w.world.FindPerson(player.person)->kind, 0);
 }
 
 TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
@@ -266,8 +268,38 @@ TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
     EXPECT_NE(awayId, 3u);
     EXPECT_NE(homeId, awayId);
     EXPECT_EQ(home.begin()->second->id, homeId);
-    EXPECT_EQ(w.world.FindPersonOrManager(homeId)->surname, "Manager");
-    EXPECT_EQ(w.world.FindPersonOrManager(3)->kind, 0);
+    EXPECT_EQ(w.world.FindPerson(3)->kind, 0);
+}
+
+TEST(AdditionalManagers, AnIdTakenWhereTheManagerGoesIsReplacedByAFreeOne) {
+    // A manager's id counts only among its country's managers.
+    SquadWorld w;
+    const PersonId player = w.Add(kClubA);
+    auto manager = std::make_unique<CPlayer>(&w.world, player, staffkind::kManager, kHome);
+    manager->surname = "Manager";
+    w.world.Country(kHome).AddAdditionalManager(std::move(manager));
+
+    PersonId registryId = 0;
+    ASSERT_EQ(TransferAdditionalManager(w.world, kHome, player, kClubB, &registryId),
+              ESquadResult::kDone);
+    EXPECT_NE(registryId, player);
+    EXPECT_EQ(w.Person(player).kind, 0) << "the registry person keeps his record";
+    EXPECT_EQ(w.Person(registryId).surname, "Manager");
+    EXPECT_TRUE(w.Club(kClubB).HasPerson(registryId));
+    EXPECT_FALSE(w.Club(kClubB).HasPerson(player));
+
+    // Engaged into a country whose manager has his id, he takes another one.
+    auto other = std::make_unique<CPlayer>(&w.world, registryId, staffkind::kPresident, kAway);
+    other->surname = "Other";
+    w.world.Country(kAway).AddAdditionalManager(std::move(other));
+    ASSERT_EQ(EngageAdditionalManager(w.world, kAway, kClubB, registryId), ESquadResult::kDone);
+    const auto& away = w.world.Country(kAway).additionalManagers;
+    ASSERT_EQ(away.size(), 2u);
+    EXPECT_EQ(away.at(registryId)->surname, "Other");
+    EXPECT_TRUE(std::any_of(away.begin(), away.end(), [&](const auto& entry) {
+        return entry.first != registryId && entry.second->surname == "Manager" &&
+               entry.second->id == entry.first;
+    }));
 }
 
 TEST(AdditionalManagers, TransferEngageAndDeleteMoveThePersonBetweenListAndSquad) {

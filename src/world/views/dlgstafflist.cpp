@@ -99,14 +99,14 @@ void DlgStaffList::NewStaff(uint8_t kind) {
         return;
     }
     PersonId created = 0;
-    if (document_.Push(NewClubStaffCommand(ui::kNewStaffCommands[kind], club_, kind, &created))) {
+    if (document_.Push(NewClubStaffCommand(club_, kind, &created))) {
         Select(created);
     }
 }
 
 void DlgStaffList::DeleteSelected() {
     if (const PersonId person = Selected()) {
-        document_.Push(DeleteSquadEntryCommand(ui::kCmdDeleteStaffEntry, club_, person));
+        document_.Push(DeleteSquadEntryCommand(club_, person));
     }
 }
 

@@ -98,7 +98,7 @@ void CManagerListPage::NewStaff(uint8_t kind) {
     const std::string_view text = ui::kNewManagerCommands[std::min<size_t>(kind, 3)];
     const bool done = IsCountryList()
                           ? document_.Push(NewCountryStaffCommand(text, country_, kind, &created))
-                          : document_.Push(NewClubStaffCommand(text, club_, kind, &created));
+                          : document_.Push(NewClubStaffCommand(club_, kind, &created));
     if (done) {
         Select(created);
     }
@@ -113,7 +113,7 @@ void CManagerListPage::TransferSelected(ClubRef destination) {
         document_.Push(TransferAdditionalManagerCommand(ui::kCmdTransferManager, country_, person,
                                                         destination));
     } else {
-        document_.Push(TransferPersonCommand(ui::kCmdTransferManager, club_, person, destination));
+        document_.Push(TransferCommand(club_, person, destination));
     }
 }
 
@@ -122,7 +122,7 @@ void CManagerListPage::Engage(ClubRef club, PersonId person) {
         IsCountryList()
             ? document_.Push(
                   EngageAdditionalManagerCommand(ui::kCmdEngageManager, country_, club, person))
-            : document_.Push(SignPersonCommand(ui::kCmdEngageManager, club_, club, person));
+            : document_.Push(SignCommand(club_, club, person));
     if (done) {
         Select(person);
     }
@@ -136,7 +136,7 @@ void CManagerListPage::DeleteSelected() {
     if (IsCountryList()) {
         document_.Push(DeleteAdditionalManagerCommand(ui::kCmdDeleteStaffEntry, country_, person));
     } else {
-        document_.Push(DeleteSquadEntryCommand(ui::kCmdDeleteStaffEntry, club_, person));
+        document_.Push(DeleteSquadEntryCommand(club_, person));
     }
 }
 
@@ -190,8 +190,9 @@ void CManagerListPage::FillList() {
 
 void CManagerListPage::ShowSelected() {
     const PersonId person = Selected();
-    manager_->ShowPerson(person);
-    favourites_->ShowPerson(person);
+    const int managerCountry = IsCountryList() ? country_ : 0;
+    manager_->ShowPerson(person, managerCountry);
+    favourites_->ShowPerson(person, managerCountry);
 }
 
 void CManagerListPage::RecordsChanged(const CDocument&, const SChangeSet& changes) {

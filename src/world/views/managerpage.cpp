@@ -29,22 +29,25 @@ QLineEdit* NameEdit(QWidget* parent, const char* name, const CFixedText<Width>&)
     return edit;
 }
 
-// The command of coaching ability `index`, one field per ability.
-std::unique_ptr<CCommand> ChangeAbility(size_t index, PersonId person, uint8_t value) {
+}  // namespace
+
+void CManagerPage::ChangeAbility(size_t index, uint8_t value) {
     const std::string_view text = ui::kStaffAbilityNames[index];
     switch (index) {
         case 0:
-            return ChangeField<SStaffAbilityField<0>>(text, person, value);
+            Change<SStaffAbilityField<0>>(text, value);
+            break;
         case 1:
-            return ChangeField<SStaffAbilityField<1>>(text, person, value);
+            Change<SStaffAbilityField<1>>(text, value);
+            break;
         case 2:
-            return ChangeField<SStaffAbilityField<2>>(text, person, value);
+            Change<SStaffAbilityField<2>>(text, value);
+            break;
         default:
-            return ChangeField<SStaffAbilityField<3>>(text, person, value);
+            Change<SStaffAbilityField<3>>(text, value);
+            break;
     }
 }
-
-}  // namespace
 
 CManagerPage::CManagerPage(CDocument& document, int language, QWidget* parent)
     : CPersonPage(document, language, parent),
@@ -80,7 +83,7 @@ CManagerPage::CManagerPage(CDocument& document, int language, QWidget* parent)
         coachingForm->addRow(Utf8(ui::kStaffAbilityNames[i]), bar);
         abilities_[i] = bar;
         connect(bar, &CLevelBar::valueEdited, this, [this, i](int value) {
-            Push(ChangeAbility(i, Person(), static_cast<uint8_t>(value)));
+            ChangeAbility(i, static_cast<uint8_t>(value));
         });
     }
 

@@ -24,6 +24,9 @@ protected:
     void Load(const CPlayer& person) override;
 
 private:
+    // The command of coaching ability `index`, one field per ability.
+    void ChangeAbility(size_t index, uint8_t value);
+
     QLineEdit* surname_;
     QLineEdit* firstName_;
     QLineEdit* nickname_;

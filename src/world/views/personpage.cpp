@@ -8,6 +8,7 @@
 
 #include "shell/personviewmodel.h"
 #include "shell/views/qtext.h"
+#include "world/country.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -15,8 +16,9 @@ namespace kadrex {
 CPersonPage::CPersonPage(CDocument& document, int language, QWidget* parent)
     : QWidget(parent), document_(document), language_(language) {}
 
-void CPersonPage::ShowPerson(PersonId person) {
+void CPersonPage::ShowPerson(PersonId person, int managerCountry) {
     person_ = person;
+    managerCountry_ = managerCountry;
     Refresh();
 }
 
@@ -32,7 +34,18 @@ void CPersonPage::Refresh() {
 }
 
 const CPlayer* CPersonPage::Record() const {
-    return person_ != 0 ? document_.World().FindPersonOrManager(person_) : nullptr;
+    if (person_ == 0) {
+        return nullptr;
+    }
+    if (managerCountry_ == 0) {
+        return document_.World().FindPerson(person_);
+    }
+    if (!IsCountryIndex(managerCountry_)) {
+        return nullptr;
+    }
+    const auto& managers = document_.World().Country(managerCountry_).additionalManagers;
+    const auto found = managers.find(person_);
+    return found != managers.end() ? found->second.get() : nullptr;
 }
 
 bool CPersonPage::Push(std::unique_ptr<CCommand> command) {

@@ -32,10 +32,12 @@ class CPersonPage : public QWidget {
 public:
     CPersonPage(CDocument& document, int language, QWidget* parent = nullptr);
 
-    // Shows the person (a player, a club's staff member or an additional manager); a page with
-    // no person (0, or an id that names none) is disabled.
-    void ShowPerson(PersonId person);
+    // Shows the person of the registry (a player or a club's staff member), or with
+    // `managerCountry` the additional manager of that country, whose id counts only among the
+    // country's managers. A page with no person (0, or an id that names none) is disabled.
+    void ShowPerson(PersonId person, int managerCountry = 0);
     PersonId Person() const { return person_; }
+    int ManagerCountry() const { return managerCountry_; }
     // Fills the controls again from the record.
     void Refresh();
 
@@ -55,6 +57,10 @@ protected:
     bool Change(std::string_view text, const typename Field::Value& value) {
         if (loading_ || person_ == 0) {
             return false;
+        }
+        if (managerCountry_ != 0) {
+            return document_.Push(ChangeField<Field, SAdditionalManagerAccess>(
+                text, SAdditionalManagerKey{managerCountry_, person_}, value));
         }
         return document_.Push(ChangeField<Field>(text, person_, value));
     }
@@ -78,6 +84,7 @@ private:
     CDocument& document_;
     int language_;
     PersonId person_ = 0;
+    int managerCountry_ = 0;
     bool loading_ = false;
 };
 

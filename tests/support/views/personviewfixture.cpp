@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "support/completeworld.h"
 #include "support/savedfiles.h"
@@ -53,8 +52,7 @@ std::unique_ptr<CWorld> PersonViewTest::SavedAndLoaded() {
     TempDir folder;
     const auto before = std::exchange(World().folder, folder.Path());
     CNullProgress progress;
-    CSilentUserInterface ui;
-    EXPECT_EQ(Save(World(), progress, ui), ESaveResult::kSaved);
+    EXPECT_EQ(Save(World(), progress).status, ESaveStatus::kSaved);
     World().folder = before;
     auto loaded = std::make_unique<CWorld>();
     loaded->Scripts().LoadCupAllocations(ScriptFolder());
