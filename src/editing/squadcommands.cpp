@@ -286,8 +286,7 @@ std::unique_ptr<CCommand> TransferAdditionalManagerCommand(std::string_view text
         text, std::move(scope),
         [country, person, destination, result](CWorld& world, SEditScope& scope) {
             PersonId registryId = 0;
-            if (!Report(TransferAdditionalManager(world, country, person, destination,
-                                                  &registryId),
+            if (!Report(TransferAdditionalManager(world, country, person, destination, &registryId),
                         result)) {
                 return false;
             }

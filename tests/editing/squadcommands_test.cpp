@@ -179,6 +179,8 @@ TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSave
     const PersonId additional = FirstManagerOf(kHomeCountry);
     ASSERT_NE(manager, 0u);
     ASSERT_NE(additional, 0u);
+    const auto additionalName =
+        World().Country(kHomeCountry).additionalManagers.at(additional)->surname;
 
     struct Case {
         const char* what;
@@ -204,15 +206,17 @@ TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSave
          [&] {
              return TransferAdditionalManagerCommand("Transférer", kHomeCountry, additional, away);
          },
-         [&] { return !IsManagerOf(kHomeCountry, additional) && World().FindClub(away)->squad.Count() > 0 &&
-                      World().FindClub(away)->HasPerson(created = World().FindClub(away)->squad.Ids().back()) &&
-                      World().FindPerson(created)->kind != 0; }},
+         [&] {
+             // The last of the destination's squad, under the id he has in the registry.
+             const auto ids = World().FindClub(away)->squad.Ids();
+             return !IsManagerOf(kHomeCountry, additional) && !ids.empty() &&
+                    World().FindPerson(ids.back())->surname == additionalName;
+         }},
         {"engage additional manager",
          [&] { return EngageAdditionalManagerCommand("Engager", kOtherCountry, home, manager); },
          [&] {
              return !World().FindClub(home)->HasPerson(manager) &&
-                    World().Country(kOtherCountry).additionalManagers.size() >
-                        0 && World().FindPerson(manager) == nullptr;
+                    World().FindPerson(manager) == nullptr && IsManagerOf(kOtherCountry, manager);
          }},
     };
     for (const Case& c : cases) {

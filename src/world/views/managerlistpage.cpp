@@ -118,11 +118,9 @@ void CManagerListPage::TransferSelected(ClubRef destination) {
 }
 
 void CManagerListPage::Engage(ClubRef club, PersonId person) {
-    const bool done =
-        IsCountryList()
-            ? document_.Push(
-                  EngageAdditionalManagerCommand(ui::kCmdEngageManager, country_, club, person))
-            : document_.Push(SignCommand(club_, club, person));
+    const bool done = IsCountryList() ? document_.Push(EngageAdditionalManagerCommand(
+                                            ui::kCmdEngageManager, country_, club, person))
+                                      : document_.Push(SignCommand(club_, club, person));
     if (done) {
         Select(person);
     }

@@ -82,9 +82,8 @@ CManagerPage::CManagerPage(CDocument& document, int language, QWidget* parent)
         bar->setObjectName(QStringLiteral("ability%1").arg(i));
         coachingForm->addRow(Utf8(ui::kStaffAbilityNames[i]), bar);
         abilities_[i] = bar;
-        connect(bar, &CLevelBar::valueEdited, this, [this, i](int value) {
-            ChangeAbility(i, static_cast<uint8_t>(value));
-        });
+        connect(bar, &CLevelBar::valueEdited, this,
+                [this, i](int value) { ChangeAbility(i, static_cast<uint8_t>(value)); });
     }
 
     auto* experience = new QGroupBox(Utf8(ui::kExperienceGroup), this);
