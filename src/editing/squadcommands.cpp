@@ -253,7 +253,7 @@ bool Report(ESquadResult outcome, ESquadResult* result) {
 std::unique_ptr<CCommand> NewCountryStaffCommand(std::string_view text, int country, uint8_t kind,
                                                  PersonId* created) {
     SEditScope scope;
-    scope.managerCountries.push_back(country);
+    scope.countries.push_back(country);
     return MakeOperation(
         text, std::move(scope), [country, kind, created](CWorld& world, SEditScope&) {
             const SNewPersonResult made = NewCountryStaffMember(world, country, kind);
@@ -270,7 +270,7 @@ std::unique_ptr<CCommand> NewCountryStaffCommand(std::string_view text, int coun
 std::unique_ptr<CCommand> DeleteAdditionalManagerCommand(std::string_view text, int country,
                                                          PersonId person) {
     SEditScope scope;
-    scope.managerCountries.push_back(country);
+    scope.countries.push_back(country);
     return MakeOperation(text, std::move(scope), [country, person](CWorld& world, SEditScope&) {
         return DeleteAdditionalManager(world, country, person).result == ESquadResult::kDone;
     });
@@ -280,7 +280,7 @@ std::unique_ptr<CCommand> TransferAdditionalManagerCommand(std::string_view text
                                                            PersonId person, ClubRef destination,
                                                            ESquadResult* result) {
     SEditScope scope;
-    scope.managerCountries.push_back(country);
+    scope.countries.push_back(country);
     scope.AddClub(destination);
     return MakeOperation(
         text, std::move(scope),
@@ -299,7 +299,7 @@ std::unique_ptr<CCommand> EngageAdditionalManagerCommand(std::string_view text, 
                                                          ClubRef club, PersonId person,
                                                          ESquadResult* result) {
     SEditScope scope;
-    scope.managerCountries.push_back(country);
+    scope.countries.push_back(country);
     scope.AddClub(club);
     scope.persons.push_back(person);
     return MakeOperation(
