@@ -12,7 +12,11 @@
 // or, for a plain member, by SMemberField<&CClub::stadiumCapacity>. Get and Set must cover
 // everything the field's setter touches (a value that keeps a second field in step carries
 // both), so that undo puts back exactly what was there. Consecutive changes of one field of
-// one record merge into one edit.
+// one record merge into one edit. A trait may also say which records the field belongs to,
+//
+//       static bool Applies(const CPlayer& person) { return person.IsStaff(); }
+//
+// and the change is then refused for any other record.
 
 #include <memory>
 #include <string_view>
@@ -52,11 +56,17 @@ public:
     CFieldChange(std::string_view text, Key key, Value value)
         : CCommand(text), key_(key), new_(std::move(value)) {}
 
-    // Refuses when the record is missing or already holds the value.
+    // Refuses when the record is missing, is not one the field applies to, or already holds
+    // the value.
     bool Do(CWorld& world) override {
         Record* record = Access::Find(world, key_);
         if (record == nullptr) {
             return false;
+        }
+        if constexpr (requires { Field::Applies(*record); }) {
+            if (!done_ && !Field::Applies(*record)) {
+                return false;
+            }
         }
         if (!done_) {
             old_ = Field::Get(*record);

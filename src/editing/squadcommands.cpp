@@ -238,4 +238,74 @@ std::unique_ptr<CCommand> ReplaceClubCommand(const CWorld& world, ClubRef club, 
         });
 }
 
+namespace {
+
+// Passes an operation's result to the caller's variable, when there is one.
+bool Report(ESquadResult outcome, ESquadResult* result) {
+    if (result != nullptr) {
+        *result = outcome;
+    }
+    return outcome == ESquadResult::kDone;
+}
+
+}  // namespace
+
+std::unique_ptr<CCommand> NewCountryStaffCommand(std::string_view text, int country, uint8_t kind,
+                                                 PersonId* created) {
+    SEditScope scope;
+    scope.countries.push_back(country);
+    return MakeOperation(
+        text, std::move(scope), [country, kind, created](CWorld& world, SEditScope&) {
+            const SNewPersonResult made = NewCountryStaffMember(world, country, kind);
+            if (made.result != ESquadResult::kDone) {
+                return false;
+            }
+            if (created != nullptr) {
+                *created = made.person;
+            }
+            return true;
+        });
+}
+
+std::unique_ptr<CCommand> DeleteAdditionalManagerCommand(std::string_view text, int country,
+                                                         PersonId person) {
+    SEditScope scope;
+    scope.countries.push_back(country);
+    return MakeOperation(text, std::move(scope), [country, person](CWorld& world, SEditScope&) {
+        return DeleteAdditionalManager(world, country, person).result == ESquadResult::kDone;
+    });
+}
+
+std::unique_ptr<CCommand> TransferAdditionalManagerCommand(std::string_view text, int country,
+                                                           PersonId person, ClubRef destination,
+                                                           ESquadResult* result) {
+    SEditScope scope;
+    scope.countries.push_back(country);
+    scope.AddClub(destination);
+    return MakeOperation(
+        text, std::move(scope),
+        [country, person, destination, result](CWorld& world, SEditScope& scope) {
+            PersonId registryId = 0;
+            if (!Report(TransferAdditionalManager(world, country, person, destination, &registryId),
+                        result)) {
+                return false;
+            }
+            scope.persons.push_back(registryId);  // new in the registry
+            return true;
+        });
+}
+
+std::unique_ptr<CCommand> EngageAdditionalManagerCommand(std::string_view text, int country,
+                                                         ClubRef club, PersonId person,
+                                                         ESquadResult* result) {
+    SEditScope scope;
+    scope.countries.push_back(country);
+    scope.AddClub(club);
+    scope.persons.push_back(person);
+    return MakeOperation(
+        text, std::move(scope), [country, club, person, result](CWorld& world, SEditScope&) {
+            return Report(EngageAdditionalManager(world, country, club, person), result);
+        });
+}
+
 }  // namespace kadrex

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "editing/command.h"
 #include "world/clubfile.h"
@@ -71,5 +72,26 @@ std::unique_ptr<CCommand> RemoveClubPersonsCommand(ClubRef club, ESquadResult* r
 // club file; the reason is left in `*result` when given.
 std::unique_ptr<CCommand> ReplaceClubCommand(const CWorld& world, ClubRef club, std::string bytes,
                                              EClubFileResult* result = nullptr);
+
+// The commands of a country's additional managers. Each runs the squad operation of the same
+// name (world/squadoperations.h) with the records that operation names as its scope; `text`
+// names it in the history. Where a
+// command leaves a pointer for the operation's result or the new person's id, it is written
+// when the command is first done (pushed), and must live until then.
+
+// A staff member of `kind` joins the additional managers of `country`.
+std::unique_ptr<CCommand> NewCountryStaffCommand(std::string_view text, int country, uint8_t kind,
+                                                 PersonId* created = nullptr);
+// The additional manager leaves the list of `country`.
+std::unique_ptr<CCommand> DeleteAdditionalManagerCommand(std::string_view text, int country,
+                                                         PersonId person);
+// The additional manager of `country` joins the squad of `destination`.
+std::unique_ptr<CCommand> TransferAdditionalManagerCommand(std::string_view text, int country,
+                                                           PersonId person, ClubRef destination,
+                                                           ESquadResult* result = nullptr);
+// The staff person of `club` becomes an additional manager of `country`.
+std::unique_ptr<CCommand> EngageAdditionalManagerCommand(std::string_view text, int country,
+                                                         ClubRef club, PersonId person,
+                                                         ESquadResult* result = nullptr);
 
 }  // namespace kadrex

@@ -247,6 +247,14 @@ double PositionWeightSum(int position) {
     return sum;
 }
 
+double PositionWeight(int position, int attribute) {
+    if (position < 1 || position > CPlayer::kPositionCount || attribute < 0 ||
+        attribute >= CPlayer::kAttributeCount) {
+        return 0.0;
+    }
+    return kWeights4[static_cast<size_t>(position - 1)][static_cast<size_t>(attribute)] / 4.0;
+}
+
 uint8_t TermClassFor(int64_t days) {
     if (days > 120) {
         return 19;

@@ -200,6 +200,8 @@ int PositionStrength(const CPlayer& player, int position);
 int Rating(const CPlayer& player);
 // The sum of the position's weights (W), for positions 1..17; 0 otherwise.
 double PositionWeightSum(int position);
+// The weight of attribute 0..42 in position 1..17 (0, 0.25, ... 1.0); 0 otherwise.
+double PositionWeight(int position, int attribute);
 
 // The term class of a dated contract of `days` days (until - from): above 120 gives 19, 61..120
 // gives 21, 60 and below gives 20.

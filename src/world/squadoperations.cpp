@@ -348,6 +348,78 @@ ESquadResult RemoveAllClubPersons(CWorld& world, ClubRef club) {
     return ESquadResult::kDone;
 }
 
+SDeletedPerson DeleteAdditionalManager(CWorld& world, int country, PersonId person) {
+    if (!IsCountryIndex(country)) {
+        return {ESquadResult::kNoCountry, nullptr};
+    }
+    auto& managers = world.Country(country).additionalManagers;
+    auto node = managers.extract(person);
+    if (node.empty()) {
+        return {ESquadResult::kNoPerson, nullptr};
+    }
+    return {ESquadResult::kDone, std::move(node.mapped())};
+}
+
+ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId person,
+                                       ClubRef destination, PersonId* registryId) {
+    if (!IsCountryIndex(country)) {
+        return ESquadResult::kNoCountry;
+    }
+    auto& managers = world.Country(country).additionalManagers;
+    const auto found = managers.find(person);
+    if (found == managers.end()) {
+        return ESquadResult::kNoPerson;
+    }
+    CClub* target = world.FindClub(destination);
+    if (target == nullptr) {
+        return ESquadResult::kNoDestination;
+    }
+    if (target->squad.Full()) {
+        return ESquadResult::kSquadFull;
+    }
+    std::unique_ptr<CPlayer> record = std::move(found->second);
+    managers.erase(found);
+    // A manager's id counts only among its country's managers: a registry person may have it.
+    if (world.FindPerson(record->id) != nullptr) {
+        record->id = FreeIdOutsideRegistry(world);
+    }
+    const PersonId id = record->id;
+    JoinByTransfer(*record);
+    record->team = TeamOf(destination);
+    record->owner = &world;
+    world.InsertPerson(std::move(record));
+    target->AddPerson(id);
+    if (registryId != nullptr) {
+        *registryId = id;
+    }
+    return ESquadResult::kDone;
+}
+
+ESquadResult EngageAdditionalManager(CWorld& world, int country, ClubRef club, PersonId person) {
+    if (!IsCountryIndex(country)) {
+        return ESquadResult::kNoCountry;
+    }
+    CClub* source = world.FindClub(club);
+    if (source == nullptr) {
+        return ESquadResult::kNoDestination;
+    }
+    const CPlayer* record = world.FindPerson(person);
+    if (record == nullptr || !source->HasPerson(person) || InClubless(world, person)) {
+        return ESquadResult::kNoPerson;
+    }
+    if (!IsStaffKind(record->kind)) {
+        return ESquadResult::kBadKind;
+    }
+    source->RemovePerson(person);
+    std::unique_ptr<CPlayer> manager = world.ExtractPerson(person);
+    // Another manager of the country may have the id already.
+    if (world.Country(country).additionalManagers.contains(manager->id)) {
+        manager->id = FreeIdOutsideRegistry(world);
+    }
+    world.Country(country).AddAdditionalManager(std::move(manager));
+    return ESquadResult::kDone;
+}
+
 std::vector<ESquadFinding> CheckSquad(const CWorld& world, ClubRef club) {
     const CClub* target = world.FindClub(club);
     if (target == nullptr) {

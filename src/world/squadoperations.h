@@ -166,6 +166,30 @@ struct SDeletedClub {
 // the team lists of the country's leagues 0..19.
 SDeletedClub DeleteClub(CWorld& world, ClubRef club);
 
+// --- the additional managers of a country ("Managers/Membres de CA dispo.") ---
+
+// "Effacer une entrée": the manager leaves the country's list, handed to the caller.
+// Changes: the country's additional managers (one removed).
+SDeletedPerson DeleteAdditionalManager(CWorld& world, int country, PersonId person);
+
+// "Transférer": the manager leaves the country's list and joins the squad of `destination`,
+// its second team when `destination` has bit 24, as a transfer does (first shirt number 0,
+// joined year raised to 2003, team 1 or 0). It keeps its id unless a registry person has it,
+// then it takes a new one; the id it has in the registry is left in `*registryId` when given.
+// Refused for a full squad or a missing destination.
+// Changes: the country's additional managers (one removed); the destination's squad; puts the
+// person into the registry.
+ESquadResult TransferAdditionalManager(CWorld& world, int country, PersonId person,
+                                       ClubRef destination, PersonId* registryId = nullptr);
+
+// "Engager": a staff person (kind 1..18) of the squad of `club` leaves that squad and the
+// registry and joins the additional managers of `country` under its id (a new one when another
+// manager of the country has it). Refused for a player
+// (kBadKind) and for a person that the players-without-club list also holds (kNoPerson).
+// Changes: the club's squad; the country's additional managers (one added); takes the person
+// out of the registry.
+ESquadResult EngageAdditionalManager(CWorld& world, int country, ClubRef club, PersonId person);
+
 // "Supprimer joueurs/managers du club": the squad is emptied, first entry first. The persons
 // stay in the registry, in no squad. Changes: the club's squad.
 ESquadResult RemoveAllClubPersons(CWorld& world, ClubRef club);

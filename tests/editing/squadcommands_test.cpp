@@ -1,14 +1,18 @@
-// Every squad and club command undoes to the saved bytes and redoes to the edited ones.
+// Every squad, club and additional-manager command undoes to the saved bytes and redoes to the
+// edited ones; a refused one is no edit.
 #include "editing/squadcommands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "editing/document.h"
 #include "support/completeworld.h"
 #include "support/savedfiles.h"
 #include "world/club.h"
+#include "world/country.h"
+#include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -42,6 +46,21 @@ public:
             }
         }
         return 0;
+    }
+    PersonId FirstOfKind(ClubId club, int kind) {
+        for (PersonId id : World().FindClub(club)->squad.Ids()) {
+            if (World().FindPerson(id)->kind == kind) {
+                return id;
+            }
+        }
+        return 0;
+    }
+    PersonId FirstManagerOf(int country) {
+        const auto& managers = World().Country(country).additionalManagers;
+        return managers.empty() ? 0 : managers.begin()->first;
+    }
+    bool IsManagerOf(int country, PersonId person) {
+        return World().Country(country).additionalManagers.contains(person);
     }
     CDocument document;
 };
@@ -151,6 +170,83 @@ TEST_F(SquadCommands, DeletingAClubClearsTheReferencesToItAndUndoBringsThemBack)
     EXPECT_NE(World().FindClub(deleted), nullptr);
     EXPECT_EQ(other.partner, deleted);
     EXPECT_EQ(other.rivals[0], deleted | kSecondTeamBit);
+}
+
+TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSavedBytes) {
+    const ClubId home = ClubAt(kHomeCountry, 0);
+    const ClubId away = ClubAt(kOtherCountry, 0);
+    const PersonId manager = FirstOfKind(home, staffkind::kManager);
+    const PersonId additional = FirstManagerOf(kHomeCountry);
+    ASSERT_NE(manager, 0u);
+    ASSERT_NE(additional, 0u);
+    const auto additionalName =
+        World().Country(kHomeCountry).additionalManagers.at(additional)->surname;
+
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CCommand>()> command;
+        std::function<bool()> done;  // what the operation did
+    };
+    PersonId created = 0;
+    const Case cases[] = {
+        {"new country staff",
+         [&] {
+             return NewCountryStaffCommand("Nouveau président", kOtherCountry,
+                                           staffkind::kPresident, &created);
+         },
+         [&] {
+             return created != 0 && IsManagerOf(kOtherCountry, created) &&
+                    World().Country(kOtherCountry).additionalManagers.at(created)->kind ==
+                        staffkind::kPresident;
+         }},
+        {"delete additional manager",
+         [&] { return DeleteAdditionalManagerCommand("Effacer", kHomeCountry, additional); },
+         [&] { return !IsManagerOf(kHomeCountry, additional); }},
+        {"transfer additional manager",
+         [&] {
+             return TransferAdditionalManagerCommand("Transférer", kHomeCountry, additional, away);
+         },
+         [&] {
+             // The last of the destination's squad, under the id he has in the registry.
+             const auto ids = World().FindClub(away)->squad.Ids();
+             return !IsManagerOf(kHomeCountry, additional) && !ids.empty() &&
+                    World().FindPerson(ids.back())->surname == additionalName;
+         }},
+        {"engage additional manager",
+         [&] { return EngageAdditionalManagerCommand("Engager", kOtherCountry, home, manager); },
+         [&] {
+             return !World().FindClub(home)->HasPerson(manager) &&
+                    World().FindPerson(manager) == nullptr && IsManagerOf(kOtherCountry, manager);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        created = 0;
+        const auto saved = test::SavedFiles(World());
+        ASSERT_TRUE(document.Push(c.command()));
+        EXPECT_TRUE(c.done());
+        const auto edited = test::SavedFiles(World());
+        EXPECT_NE(test::FirstDifference(saved, edited), "");
+        ASSERT_TRUE(document.Undo());
+        EXPECT_EQ(test::FirstDifference(saved, test::SavedFiles(World())), "");
+        ASSERT_TRUE(document.Redo());
+        EXPECT_TRUE(c.done());
+        EXPECT_EQ(test::FirstDifference(edited, test::SavedFiles(World())), "");
+        ASSERT_TRUE(document.Undo());
+        // The changes name the records, so the views showing them refresh.
+        EXPECT_FALSE(document.History().At(0).Changes().Empty());
+    }
+}
+
+TEST_F(SquadCommands, ARefusedAdditionalManagerCommandIsNoEdit) {
+    const ClubId home = ClubAt(kHomeCountry, 0);
+    ESquadResult result = ESquadResult::kDone;
+    EXPECT_FALSE(document.Push(NewCountryStaffCommand("Nouveau", 0, staffkind::kManager)));
+    EXPECT_FALSE(document.Push(
+        EngageAdditionalManagerCommand("Engager", kHomeCountry, home, PlayerOf(home), &result)));
+    EXPECT_EQ(result, ESquadResult::kBadKind);
+    EXPECT_EQ(document.History().Count(), 0u);
+    EXPECT_FALSE(document.IsModified());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -222,6 +223,129 @@ TEST(NewStaffMember, AdditionalManagersInARowGetTheirOwnIds) {
     EXPECT_EQ(NewCountryStaffMember(w.world, 0, 1).result, ESquadResult::kNoCountry);
     EXPECT_EQ(NewCountryStaffMember(w.world, kHome, 0).result, ESquadResult::kBadKind);
     EXPECT_EQ(w.Fingerprint(), unchanged);
+}
+
+TEST(NewStaffMember, ARegistryPersonNeverTakesAnAdditionalManagersId) {
+    SquadWorld w;
+    const SNewPersonResult manager = NewCountryStaffMember(w.world, kHome, staffkind::kManager);
+    ASSERT_EQ(manager.result, ESquadResult::kDone);
+    EXPECT_TRUE(w.world.PersonIdInUse(manager.person));
+    EXPECT_NE(w.world.NewPersonId(), manager.person);
+    const SNewPersonResult player = NewPlayer(w.world, kClubA, 0);
+    EXPECT_NE(player.person, manager.person);
+    EXPECT_EQ(w.world.Country(kHome).additionalManagers.at(manager.person)->kind,
+              staffkind::kManager);
+    EXPECT_EQ(w.world.FindPerson(player.person)->kind, 0);
+}
+
+TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
+    // A country's managers get made-up ids when it is read; a person of a country read later
+    // may bring the same id from its file.
+    SquadWorld w;
+    auto manager = std::make_unique<CPlayer>(&w.world, 3, staffkind::kManager, kHome);
+    manager->surname = "Manager";
+    w.world.Country(kHome).AddAdditionalManager(std::move(manager));
+    auto next = std::make_unique<CPlayer>(&w.world, 4, staffkind::kManager, kHome);
+    next->surname = "Next";
+    w.world.Country(kHome).AddAdditionalManager(std::move(next));
+    auto twin = std::make_unique<CPlayer>(&w.world, 3, staffkind::kPresident, kAway);
+    w.world.Country(kAway).AddAdditionalManager(std::move(twin));
+    w.world.CreatePerson(3, false, 0, kHome);
+
+    w.world.Country(kHome).ResolveTextReferences();
+    w.world.Country(kAway).ResolveTextReferences();
+    const auto& home = w.world.Country(kHome).additionalManagers;
+    const auto& away = w.world.Country(kAway).additionalManagers;
+    ASSERT_EQ(home.size(), 2u);
+    ASSERT_EQ(away.size(), 1u);
+    // The managers keep their order, which is the order they are written in.
+    EXPECT_EQ(home.begin()->second->surname, "Manager");
+    EXPECT_EQ(std::next(home.begin())->second->surname, "Next");
+    EXPECT_EQ(std::next(home.begin())->second->id, std::next(home.begin())->first);
+    const PersonId homeId = home.begin()->first;
+    const PersonId awayId = away.begin()->first;
+    EXPECT_NE(homeId, 3u);
+    EXPECT_NE(awayId, 3u);
+    EXPECT_NE(homeId, awayId);
+    EXPECT_EQ(home.begin()->second->id, homeId);
+    EXPECT_EQ(w.world.FindPerson(3)->kind, 0);
+}
+
+TEST(AdditionalManagers, AnIdTakenWhereTheManagerGoesIsReplacedByAFreeOne) {
+    // A manager's id counts only among its country's managers.
+    SquadWorld w;
+    const PersonId player = w.Add(kClubA);
+    auto manager = std::make_unique<CPlayer>(&w.world, player, staffkind::kManager, kHome);
+    manager->surname = "Manager";
+    w.world.Country(kHome).AddAdditionalManager(std::move(manager));
+
+    PersonId registryId = 0;
+    ASSERT_EQ(TransferAdditionalManager(w.world, kHome, player, kClubB, &registryId),
+              ESquadResult::kDone);
+    EXPECT_NE(registryId, player);
+    EXPECT_EQ(w.Person(player).kind, 0) << "the registry person keeps his record";
+    EXPECT_EQ(w.Person(registryId).surname, "Manager");
+    EXPECT_TRUE(w.Club(kClubB).HasPerson(registryId));
+    EXPECT_FALSE(w.Club(kClubB).HasPerson(player));
+
+    // Engaged into a country whose manager has his id, he takes another one.
+    auto other = std::make_unique<CPlayer>(&w.world, registryId, staffkind::kPresident, kAway);
+    other->surname = "Other";
+    w.world.Country(kAway).AddAdditionalManager(std::move(other));
+    ASSERT_EQ(EngageAdditionalManager(w.world, kAway, kClubB, registryId), ESquadResult::kDone);
+    const auto& away = w.world.Country(kAway).additionalManagers;
+    ASSERT_EQ(away.size(), 2u);
+    EXPECT_EQ(away.at(registryId)->surname, "Other");
+    EXPECT_TRUE(std::any_of(away.begin(), away.end(), [&](const auto& entry) {
+        return entry.first != registryId && entry.second->surname == "Manager" &&
+               entry.second->id == entry.first;
+    }));
+}
+
+TEST(AdditionalManagers, TransferEngageAndDeleteMoveThePersonBetweenListAndSquad) {
+    SquadWorld w;
+    w.Add(kClubA);
+    const PersonId manager = NewCountryStaffMember(w.world, kHome, staffkind::kManager).person;
+    w.world.Country(kHome).additionalManagers.at(manager)->joinedYear = 1999;
+
+    // Into the second team of a club of another country, as a transfer.
+    EXPECT_EQ(TransferAdditionalManager(w.world, kHome, manager, kClubC | kSecondTeamBit),
+              ESquadResult::kDone);
+    EXPECT_FALSE(w.world.Country(kHome).additionalManagers.contains(manager));
+    ASSERT_NE(w.world.FindPerson(manager), nullptr);
+    EXPECT_TRUE(w.Club(kClubC).HasPerson(manager));
+    EXPECT_EQ(w.Person(manager).team, 1);
+    EXPECT_EQ(w.Person(manager).joinedYear, kEarliestTransferYear);
+    EXPECT_EQ(w.Person(manager).shirtNumbers[0], 0);
+
+    // Back into the list of another country.
+    EXPECT_EQ(EngageAdditionalManager(w.world, kAway, kClubC, manager), ESquadResult::kDone);
+    EXPECT_EQ(w.world.FindPerson(manager), nullptr);
+    EXPECT_FALSE(w.Club(kClubC).HasPerson(manager));
+    ASSERT_TRUE(w.world.Country(kAway).additionalManagers.contains(manager));
+
+    // Refusals change nothing.
+    const PersonId player = w.Add(kClubB);
+    const PersonId listed = w.Add(kClubB, staffkind::kScout);
+    w.world.clubless.push_back(listed);
+    w.Fill(kClubA, CSquadList::kCapacity);
+    const std::string unchanged = w.Fingerprint();
+    EXPECT_EQ(EngageAdditionalManager(w.world, kHome, kClubB, player), ESquadResult::kBadKind);
+    EXPECT_EQ(EngageAdditionalManager(w.world, kHome, kClubB, listed), ESquadResult::kNoPerson);
+    EXPECT_EQ(EngageAdditionalManager(w.world, kHome, kClubA, manager), ESquadResult::kNoPerson);
+    EXPECT_EQ(EngageAdditionalManager(w.world, 0, kClubB, listed), ESquadResult::kNoCountry);
+    EXPECT_EQ(TransferAdditionalManager(w.world, kAway, manager, kClubA), ESquadResult::kSquadFull);
+    EXPECT_EQ(TransferAdditionalManager(w.world, kAway, manager, kMissingClub),
+              ESquadResult::kNoDestination);
+    EXPECT_EQ(TransferAdditionalManager(w.world, kHome, manager, kClubB), ESquadResult::kNoPerson);
+    EXPECT_EQ(DeleteAdditionalManager(w.world, kHome, manager).result, ESquadResult::kNoPerson);
+    EXPECT_EQ(w.Fingerprint(), unchanged);
+
+    SDeletedPerson deleted = DeleteAdditionalManager(w.world, kAway, manager);
+    EXPECT_EQ(deleted.result, ESquadResult::kDone);
+    ASSERT_NE(deleted.person, nullptr);
+    EXPECT_EQ(deleted.person->id, manager);
+    EXPECT_TRUE(w.world.Country(kAway).additionalManagers.empty());
 }
 
 TEST(DeleteSquadEntry, DeletesThePersonUnlessItIsAlsoWithoutClub) {

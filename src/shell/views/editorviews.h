@@ -5,6 +5,7 @@
 // modally on the given document.
 
 #include <functional>
+#include <vector>
 
 #include "competitions/competitionid.h"
 #include "world/ids.h"
@@ -20,6 +21,11 @@ struct SEditorViews {
     // "Paramètres club": the club editor of a club; "Effectif": its squad view.
     std::function<void(QWidget* parent, CDocument& document, ClubRef club)> clubSettings;
     std::function<void(QWidget* parent, CDocument& document, ClubRef club)> squad;
+    // The editor of a person of the registry: a player's editor beside the players of `shown`
+    // (the list he was picked from), a manager's or president's pages, a staff member's page.
+    std::function<void(QWidget* parent, CDocument& document, PersonId person,
+                       const std::vector<PersonId>& shown)>
+        person;
     // "Paramètres continent": the continental settings of the database.
     std::function<void(QWidget* parent, CDocument& document)> continentSettings;
     // "Principales rencontres": the calendar of country 1..206.

@@ -135,6 +135,7 @@ DlgClubEditor::DlgClubEditor(CDocument& document, ClubRef club, int language, QW
         }
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons_ = buttons;
     buttons->addButton(squadButton_, QDialogButtonBox::ActionRole);
     buttons->addButton(numbersButton_, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
@@ -164,6 +165,15 @@ void DlgClubEditor::SetSquadOpener(std::function<void()> open) {
 void DlgClubEditor::SetNumbersOpener(std::function<void()> open) {
     openNumbers_ = std::move(open);
     numbersButton_->setVisible(static_cast<bool>(openNumbers_));
+}
+
+QPushButton* DlgClubEditor::AddViewButton(const QString& text, const QString& name,
+                                          std::function<void()> open) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, std::move(open));
+    buttons_->addButton(button, QDialogButtonBox::ActionRole);
+    return button;
 }
 
 const CClub* DlgClubEditor::Record() const {

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -43,6 +44,10 @@ public:
     // des maillots..."); the buttons are hidden while unset.
     void SetSquadOpener(std::function<void()> open);
     void SetNumbersOpener(std::function<void()> open);
+    // One more button beside them (UTF-8 `text`, object name `name`) that opens another view
+    // of the club.
+    QPushButton* AddViewButton(const QString& text, const QString& name,
+                               std::function<void()> open);
 
 private:
     const CClub* Record() const;
@@ -66,6 +71,7 @@ private:
     QTabWidget* pages_ = nullptr;
     QPushButton* squadButton_ = nullptr;
     QPushButton* numbersButton_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     std::function<void()> openSquad_;
     std::function<void()> openNumbers_;
 

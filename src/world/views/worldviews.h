@@ -5,6 +5,10 @@
 
 namespace kadrex {
 
-void AddWorldViews(SEditorViews& views);
+class CBaseTextFile;
+
+// `formations` (the support table "formation.txt", may be null) names the formations of the
+// favourites pages; it must outlive the views.
+void AddWorldViews(SEditorViews& views, const CBaseTextFile* formations = nullptr);
 
 }  // namespace kadrex
