@@ -20,6 +20,12 @@
 #include "world/world.h"
 
 namespace kadrex::tool {
+
+std::vector<DbVerb>& DbVerbs() {
+    static std::vector<DbVerb> verbs;
+    return verbs;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,6 +37,11 @@ const Command kDb{
     "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
     "       kadrex-tool db check [--program FOLDER] DIR\n"
     "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+    "       kadrex-tool db search [--program FOLDER] DIR [--first PAT] [--surname PAT]\n"
+    "                             [--nick PAT] [--sort KEY] [--format tsv|aligned|xml]\n"
+    "       kadrex-tool db duplicates [--program FOLDER] DIR [--same-birth-date]\n"
+    "                             [--country N | --club COUNTRY:LOCAL]\n"
+    "                             [--format tsv|aligned|xml]\n"
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -40,6 +51,19 @@ const Command kDb{
     "check  loads DIR and prints one line for each value the load repairs changed.\n"
     "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
     "       are replaced one by one, each only when written whole.\n"
+    "search lists the persons of every club and of the players without club whose\n"
+    "       first name, surname, and nickname or pseudonym match the patterns (* any\n"
+    "       run, ? any one character; accents and letter case do not count): display\n"
+    "       name, first name, surname, club and country code. --sort orders them by\n"
+    "       KEY 0-7 or its name: first, surname, display, nickname, pseudonym,\n"
+    "       strength, role, birth.\n"
+    "duplicates  lists the pairs of squad entries with the same surname and first\n"
+    "       name (national teams left out): those with an entry of country N's clubs\n"
+    "       or of the club COUNTRY:LOCAL only, and with --same-birth-date only those\n"
+    "       born on the same day.\n"
+    "       Both print the list as the editor saves it: the list's title, a line of\n"
+    "       column titles, then the rows, lines ending in CR LF; tab-separated unless\n"
+    "       --format says otherwise. Nothing found is no failure.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages).\n"
@@ -140,6 +164,12 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
+    for (const DbVerb& other : DbVerbs()) {
+        if (other.name == verb) {
+            const int result = other.run(arguments.subspan(1));
+            return result == kUsage ? Usage(kDb) : result;
+        }
+    }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {
         return Usage(kDb);
