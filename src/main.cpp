@@ -6,6 +6,7 @@
 
 #if KADREX_WITH_VIEWS
 #include "shell/views/editorapp.h"
+#include "world/views/peopleviews.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     kadrex::EditorHooks editor;
 #if KADREX_WITH_VIEWS
     editor.run = [argc, argv](kadrex::CAppContext& context) {
-        return kadrex::RunEditor(context, argc, argv);
+        return kadrex::RunEditor(context, argc, argv, [](kadrex::CAppContext& app) {
+            return std::make_unique<kadrex::CPeopleViews>(app);
+        });
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {
         kadrex::ShowStartupMessage(text, argc, argv);

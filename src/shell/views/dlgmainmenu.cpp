@@ -41,6 +41,14 @@ namespace {
 constexpr int kRefRole = Qt::UserRole;
 constexpr int kNoteTimeoutMs = 6000;
 
+// A command of the assistants: its object name, its text and the view it opens (none: not
+// there yet).
+struct AssistantCommand {
+    const char* name;
+    std::string_view text;
+    void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&);
+};
+
 // The figures of the "Stats" panel, in their order.
 enum EStat { kStatLeagues, kStatClubs, kStatPlayers, kStatTeamLevel, kStatPlayerLevel, kStatCount };
 
@@ -65,8 +73,12 @@ QLabel* HeaderLabel(QWidget* parent, const QString& text) {
 }  // namespace
 
 DlgMainMenu::DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts,
-                         SDatabaseEntryPoints entries, QWidget* parent)
-    : QMainWindow(parent), context_(context), prompts_(prompts), entries_(std::move(entries)) {
+                         SDatabaseEntryPoints entries, CAssistantViews* assistants, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      prompts_(prompts),
+      entries_(std::move(entries)),
+      assistants_(assistants) {
     setObjectName(QStringLiteral("DlgMainMenu"));
     resize(1100, 720);
     BuildWidgets();
@@ -166,6 +178,10 @@ void DlgMainMenu::BuildWidgets() {
     MarkNotAvailable(squad_);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
     comparePlayers_->hide();  // the comparison is reached from the player views
+    if (assistants_ != nullptr) {
+        connect(comparePlayers_, &QPushButton::clicked, this,
+                [this] { OnAssistant(&CAssistantViews::ComparePlayers); });
+    }
     auto* clubButtons = new QHBoxLayout;
     clubButtons->addWidget(clubSettings_);
     clubButtons->addWidget(squad_);
@@ -222,16 +238,20 @@ void DlgMainMenu::BuildWidgets() {
     // The assistants and the master data build.
     auto* assistantGroup = new QGroupBox(Utf8(ui::kAssistantsGroup), central);
     auto* assistantGrid = new QGridLayout(assistantGroup);
-    const std::pair<const char*, std::string_view> assistants[] = {
-        {"quickTransfers", ui::kCmdQuickTransfers},
-        {"searchPlayer", ui::kCmdSearchPlayer},
-        {"duplicatePlayers", ui::kCmdDuplicatePlayers},
-        {"nationalTeams", ui::kCmdNationalTeams},
-        {"freeAgents", ui::kCmdFreeAgents}};
+    const AssistantCommand assistants[] = {
+        {"quickTransfers", ui::kCmdQuickTransfers, &CAssistantViews::QuickTransfers},
+        {"searchPlayer", ui::kCmdSearchPlayer, &CAssistantViews::SearchPlayer},
+        {"duplicatePlayers", ui::kCmdDuplicatePlayers, &CAssistantViews::DuplicatePlayers},
+        {"nationalTeams", ui::kCmdNationalTeams, &CAssistantViews::NationalTeams},
+        {"freeAgents", ui::kCmdFreeAgents, &CAssistantViews::FreeAgents}};
     int slot = 0;
-    for (const auto& [name, text] : assistants) {
+    for (const auto& [name, text, open] : assistants) {
         QPushButton* button = MakeButton(name, text);
-        MarkNotAvailable(button);
+        if (assistants_ != nullptr) {
+            connect(button, &QPushButton::clicked, this, [this, open] { OnAssistant(open); });
+        } else {
+            MarkNotAvailable(button);
+        }
         assistantGrid->addWidget(button, slot / 2, slot % 2);
         assistantButtons_.push_back(button);
         ++slot;
@@ -341,15 +361,20 @@ void DlgMainMenu::BuildMenus() {
     // The assistants: their views come with the squad and player work.
     QMenu* assistants = menuBar()->addMenu(Utf8(ui::kMenuAssistants));
     assistants->setToolTipsVisible(true);
-    const std::pair<const char*, std::string_view> assistantCommands[] = {
-        {"actionQuickTransfers", ui::kCmdQuickTransfers},
-        {"actionSearchPlayer", ui::kCmdSearchPlayer},
-        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers},
-        {"actionNationalTeams", ui::kCmdNationalTeams},
-        {"actionFreeAgents", ui::kCmdFreeAgents},
-        {"actionCheckBadges", ui::kCmdCheckBadges}};
-    for (const auto& [name, text] : assistantCommands) {
-        MarkNotAvailable(MakeAction(assistants, name, text));
+    const AssistantCommand assistantCommands[] = {
+        {"actionQuickTransfers", ui::kCmdQuickTransfers, &CAssistantViews::QuickTransfers},
+        {"actionSearchPlayer", ui::kCmdSearchPlayer, &CAssistantViews::SearchPlayer},
+        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers, &CAssistantViews::DuplicatePlayers},
+        {"actionNationalTeams", ui::kCmdNationalTeams, &CAssistantViews::NationalTeams},
+        {"actionFreeAgents", ui::kCmdFreeAgents, &CAssistantViews::FreeAgents},
+        {"actionCheckBadges", ui::kCmdCheckBadges, nullptr}};
+    for (const auto& [name, text, open] : assistantCommands) {
+        QAction* action = MakeAction(assistants, name, text);
+        if (assistants_ != nullptr && open != nullptr) {
+            connect(action, &QAction::triggered, this, [this, open] { OnAssistant(open); });
+        } else {
+            MarkNotAvailable(action);
+        }
     }
 
     // The club list's context menu.
@@ -739,6 +764,43 @@ void DlgMainMenu::OnClubContextMenu(const QPoint& position) {
     }
     UpdateClubCommands();
     clubMenu_->popup(clubs_->viewport()->mapToGlobal(position));
+}
+
+void DlgMainMenu::ShowClub(ClubRef club) {
+    const CWorld* world = World();
+    const int country = CountryOf(club);
+    if (world == nullptr || !IsCountryIndex(country)) {
+        return;
+    }
+    const int continent = world->Country(country).Continent();
+    if (continent < kContinentCount && continent != continent_) {
+        previousContinent_ = continent_;
+        continent_ = continent;
+        filling_ = true;
+        continents_->setCurrentRow(continent_);
+        filling_ = false;
+    }
+    country_ = country;
+    FillCountries();
+    for (int i = 0; i < clubs_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = clubs_->topLevelItem(i);
+        if (item->data(0, kRefRole).toUInt() == WithoutSecondTeam(club)) {
+            clubs_->setCurrentItem(item);
+            clubs_->scrollToItem(item);
+            break;
+        }
+    }
+}
+
+void DlgMainMenu::OnAssistant(void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&)) {
+    if (assistants_ == nullptr || World() == nullptr) {
+        return;
+    }
+    SMainMenuSelection selection;
+    selection.country = country_;
+    selection.club = SelectedClub();
+    selection.showClub = [this](ClubRef club) { ShowClub(club); };
+    (assistants_->*open)(this, selection);
 }
 
 void DlgMainMenu::OnClubActivated() {

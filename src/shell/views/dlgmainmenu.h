@@ -16,6 +16,7 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
+#include "shell/views/assistantviews.h"
 #include "world/ids.h"
 
 class QAction;
@@ -41,8 +42,10 @@ class DlgMainMenu : public QMainWindow, private CDocumentListener {
     Q_OBJECT
 
 public:
+    // `assistants` opens the views of the "Assistants" (not owned); without it they stay
+    // disabled.
     DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts, SDatabaseEntryPoints entries,
-                QWidget* parent = nullptr);
+                CAssistantViews* assistants = nullptr, QWidget* parent = nullptr);
     ~DlgMainMenu() override;
 
     // The end of the start-up: fills the continent list (first selected) and the language list
@@ -71,6 +74,8 @@ public:
     ClubRef SelectedClub() const;
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
+    // Shows a club in the lists: its continent, its country and the club selected.
+    void ShowClub(ClubRef club);
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
@@ -118,6 +123,8 @@ private:
     void OnLanguageChanged(int index);
     void OnClubContextMenu(const QPoint& position);
     void OnClubActivated();
+    // Opens an assistant's view with the window's selection.
+    void OnAssistant(void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&));
 
     // Commands.
     void OnNew();
@@ -148,6 +155,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
+    CAssistantViews* assistants_;
 
     int continent_ = 0;
     int previousContinent_ = 0;

@@ -82,7 +82,7 @@ void UseQtFrench(QTranslator& translator) {
 
 }  // namespace
 
-int RunEditor(CAppContext& context, int argc, char** argv) {
+int RunEditor(CAppContext& context, int argc, char** argv, const AssistantViewsMaker& assistants) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Utf8(ui::kProgramName));
     QTranslator qtFrench;
@@ -102,7 +102,9 @@ int RunEditor(CAppContext& context, int argc, char** argv) {
     PrepareEditorDatabase(context, entries);
 
     CQtMainMenuPrompts prompts;
-    DlgMainMenu window(context, prompts, entries);
+    const std::unique_ptr<CAssistantViews> assistantViews =
+        assistants ? assistants(context) : nullptr;
+    DlgMainMenu window(context, prompts, entries, assistantViews.get());
     userInterface.SetParent(&window);
 
     // The default database is kept as a container for "Rétablir par défaut".
