@@ -1,9 +1,12 @@
 #include "world/duplicatefinder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "world/club.h"
 #include "world/country.h"
+#include "world/personcursor.h"
 #include "world/player.h"
 #include "world/world.h"
 
@@ -12,9 +15,20 @@ namespace kadrex {
 namespace {
 
 struct SCandidate {
+    uint64_t prefix;  // the surname's first eight bytes, for most comparisons
     const CPlayer* person;
     SSquadEntry entry;
 };
+
+// The first eight bytes of a name as a number whose order is the names' byte order (names hold
+// no NUL, so a shorter name's zero padding sorts it first, as the byte order does).
+uint64_t Prefix(std::string_view name) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    }
+    return prefix;
+}
 
 bool Kept(const SCandidate& a, const SCandidate& b, const SDuplicateFilter& filter) {
     if (filter.sameBirthDate && a.person->birthDate != b.person->birthDate) {
@@ -36,6 +50,7 @@ bool Kept(const SCandidate& a, const SCandidate& b, const SDuplicateFilter& filt
 }  // namespace
 
 std::vector<SDuplicatePair> FindDuplicates(const CWorld& world, const SDuplicateFilter& filter) {
+    CPersonCursor persons(world);
     std::vector<SCandidate> entries;
     entries.reserve(world.PersonCount());
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
@@ -44,13 +59,16 @@ std::vector<SDuplicatePair> FindDuplicates(const CWorld& world, const SDuplicate
                 continue;
             }
             for (PersonId person : club->squad.Ids()) {
-                if (const CPlayer* found = world.FindPerson(person)) {
-                    entries.push_back({found, {person, id, n}});
+                if (const CPlayer* found = persons.Find(person)) {
+                    entries.push_back({Prefix(found->surname.view()), found, {person, id, n}});
                 }
             }
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const SCandidate& a, const SCandidate& b) {
+        if (a.prefix != b.prefix) {
+            return a.prefix < b.prefix;
+        }
         if (const int c = a.person->surname.view().compare(b.person->surname.view()); c != 0) {
             return c < 0;
         }

@@ -5,6 +5,7 @@
 #include "world/club.h"
 #include "world/country.h"
 #include "world/date.h"
+#include "world/personcursor.h"
 #include "world/personorder.h"
 #include "world/player.h"
 #include "world/world.h"
@@ -33,11 +34,12 @@ std::vector<SSelectionRow> NationalSelection(const CWorld& world, int country) {
     if (!IsCountryIndex(country)) {
         return rows;
     }
+    CPersonCursor persons(world);
     std::unordered_set<PersonId> listed;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         for (const auto& [id, club] : world.Country(n).Clubs()) {
             for (PersonId person : club->squad.Ids()) {
-                const CPlayer* found = world.FindPerson(person);
+                const CPlayer* found = persons.Find(person);
                 if (found == nullptr || found->nationality != country ||
                     !InNationalSelection(*found) || !listed.insert(person).second) {
                     continue;

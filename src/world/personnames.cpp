@@ -83,7 +83,7 @@ constexpr const char* Ligature(unsigned char byte) {
     }
 }
 
-unsigned char Capital(unsigned char byte) {
+constexpr unsigned char Capital(unsigned char byte) {
     if (byte >= 'a' && byte <= 'z') {
         return static_cast<unsigned char>(byte - 'a' + 'A');
     }
@@ -92,6 +92,17 @@ unsigned char Capital(unsigned char byte) {
     }
     return byte;
 }
+
+// Folding and capitals in one step, ligatures aside.
+constexpr std::array<unsigned char, 256> MakeSearchTable() {
+    std::array<unsigned char, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i) {
+        table[i] = Capital(kFold[i]);
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kSearch = MakeSearchTable();
 
 }  // namespace
 
@@ -136,11 +147,26 @@ std::string FoldName(std::string_view name) {
 }
 
 std::string SearchForm(std::string_view name) {
-    std::string form = FoldName(name);
-    for (char& c : form) {
-        c = static_cast<char>(Capital(static_cast<unsigned char>(c)));
+    char form[kMaxFoldedName];
+    return std::string(form, SearchFormInto(name, form));
+}
+
+size_t SearchFormInto(std::string_view name, char* out) {
+    size_t n = 0;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (const char* pair = Ligature(byte)) {
+            for (const char* p = pair; *p != '\0' && n < kMaxFoldedName; ++p) {
+                out[n++] = static_cast<char>(Capital(static_cast<unsigned char>(*p)));
+            }
+        } else if (n < kMaxFoldedName) {
+            out[n++] = static_cast<char>(kSearch[byte]);
+        }
+        if (n >= kMaxFoldedName) {
+            break;
+        }
     }
-    return form;
+    return n;
 }
 
 bool WildcardMatch(std::string_view text, std::string_view pattern) {

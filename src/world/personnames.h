@@ -30,6 +30,9 @@ std::string FoldName(std::string_view name);
 // FoldName in capitals: what searches compare. Letters left after folding (a-z, þ) become
 // capitals; nothing else changes.
 std::string SearchForm(std::string_view name);
+// The same into `out`, which holds kMaxFoldedName bytes; the number of bytes written. For
+// walks over every person, which should not allocate for each name.
+size_t SearchFormInto(std::string_view name, char* out);
 
 // Whether the whole `text` matches `pattern`: "*" stands for any run of characters, none
 // included, "?" for any one character, every other character for itself. An empty pattern

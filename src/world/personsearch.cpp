@@ -4,6 +4,7 @@
 
 #include "world/club.h"
 #include "world/country.h"
+#include "world/personcursor.h"
 #include "world/personnames.h"
 #include "world/player.h"
 #include "world/world.h"
@@ -13,7 +14,8 @@ namespace kadrex {
 namespace {
 
 bool FieldMatches(std::string_view field, const std::string& pattern) {
-    return WildcardMatch(SearchForm(field), pattern);
+    char form[kMaxFoldedName];
+    return WildcardMatch(std::string_view(form, SearchFormInto(field, form)), pattern);
 }
 
 }  // namespace
@@ -41,11 +43,12 @@ bool CPersonMatcher::Matches(const CPlayer& person) const {
 
 std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& search) {
     const CPersonMatcher matcher(search);
+    CPersonCursor persons(world);
     std::vector<SPersonRow> rows;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         for (const auto& [id, club] : world.Country(n).Clubs()) {
             for (PersonId person : club->squad.Ids()) {
-                const CPlayer* found = world.FindPerson(person);
+                const CPlayer* found = persons.Find(person);
                 if (found != nullptr && matcher.Matches(*found)) {
                     rows.push_back({person, id});
                 }
@@ -53,7 +56,7 @@ std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& 
         }
     }
     for (PersonId person : world.clubless) {
-        const CPlayer* found = world.FindPerson(person);
+        const CPlayer* found = persons.Find(person);
         if (found != nullptr && matcher.Matches(*found)) {
             rows.push_back({person, 0});
         }
