@@ -38,7 +38,6 @@ public:
     // nickname or the pseudonym (an empty one of those never matches it). Each field is
     // compared in its search form (SearchForm) against the pattern in its own.
     bool Matches(const CPlayer& person) const;
-    bool MatchesEveryone() const { return first_.empty() && surname_.empty() && third_.empty(); }
 
 private:
     std::string first_;
