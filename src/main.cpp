@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 
 #if KADREX_WITH_VIEWS
+#include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
 #include "world/views/peopleviews.h"
 #endif
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
     kadrex::EditorHooks editor;
 #if KADREX_WITH_VIEWS
     editor.run = [argc, argv](kadrex::CAppContext& context) {
-        return kadrex::RunEditor(context, argc, argv, [](kadrex::CAppContext& app) {
-            return std::make_unique<kadrex::CPeopleViews>(app);
-        });
+        kadrex::SEditorViews views;
+        kadrex::AddCompetitionViews(views);
+        kadrex::AddPeopleViews(views);
+        return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {
         kadrex::ShowStartupMessage(text, argc, argv);

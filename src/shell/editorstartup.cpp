@@ -3,6 +3,7 @@
 #include "platform/dynamiclibrary.h"
 #include "platform/paths.h"
 #include "shell/appcontext.h"
+#include "shell/databasecommands.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseselection.h"
 
@@ -23,6 +24,7 @@ CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& 
     SetDatabaseFolder(*world, databaseFolder);
     if (entries.load) {
         entries.load(*world, databaseFolder);
+        WarnOfMissingCupFormats(context.Ui(), *world);
     }
     context.settings.databaseLanguage = world->language;
     return world;

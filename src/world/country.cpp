@@ -11,6 +11,7 @@
 #include "persistence/recordversion.h"
 #include "world/buildreportsink.h"
 #include "world/date.h"
+#include "world/namegroups.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/repairlog.h"
@@ -782,7 +783,7 @@ void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     stream.PutByte(ruleBytes[13]);
     stream.PutByte(climate);
 
-    const uint8_t group = DefaultLanguage();
+    const uint8_t group = CountryNameGroup(*this);
     stream.PutByte(group);
     stream.PutWord(NameIndexOf(pool, group, kNameMaleFirst, presidentFirstName.view()));
     stream.PutWord(NameIndexOf(pool, group, kNameSurname, presidentSurname.view()));

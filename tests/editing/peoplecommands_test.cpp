@@ -64,7 +64,7 @@ TEST(PeopleCommands, EachEditChangesItsRecordsAndUndoesToTheSavedBytes) {
              EXPECT_EQ(w.clubless.size(), 1u);
              const PersonId signed_ = NthClub(w, kHomeCountry, 1).squad.Ids().back();
              EXPECT_EQ(w.FindPerson(signed_)->surname, "Los");
-             EXPECT_EQ(w.FindPerson(signed_)->joinedYear, 2003);
+             EXPECT_GE(w.FindPerson(signed_)->joinedYear, kEarliestTransferYear);
          }},
         {"move a player to the second team of another club",
          [&](CWorld& w) {

@@ -45,7 +45,7 @@ protected:
         std::filesystem::create_directories(world->folder);
         CNullProgress progress;
         CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
         std::filesystem::create_directories(dir_ / "empty");
     }
 };

@@ -18,8 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/competitiontexts.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
+#include "competitions/dbleague.h"
 #include "shell/appcontext.h"
 #include "shell/clubcommands.h"
 #include "shell/databasefolders.h"
@@ -43,10 +45,10 @@ constexpr int kNoteTimeoutMs = 6000;
 
 // A command of the assistants: its object name, its text and the view it opens (none: not
 // there yet).
-struct AssistantCommand {
+struct SAssistantCommand {
     const char* name;
     std::string_view text;
-    void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&);
+    SEditorViews::PersonView SEditorViews::*view;
 };
 
 // The figures of the "Stats" panel, in their order.
@@ -73,12 +75,8 @@ QLabel* HeaderLabel(QWidget* parent, const QString& text) {
 }  // namespace
 
 DlgMainMenu::DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts,
-                         SDatabaseEntryPoints entries, CAssistantViews* assistants, QWidget* parent)
-    : QMainWindow(parent),
-      context_(context),
-      prompts_(prompts),
-      entries_(std::move(entries)),
-      assistants_(assistants) {
+                         SDatabaseEntryPoints entries, QWidget* parent)
+    : QMainWindow(parent), context_(context), prompts_(prompts), entries_(std::move(entries)) {
     setObjectName(QStringLiteral("DlgMainMenu"));
     resize(1100, 720);
     BuildWidgets();
@@ -124,6 +122,7 @@ void DlgMainMenu::BuildWidgets() {
     continents_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     continentSettings_ = MakeButton("continentSettings", ui::kBtnContinentSettings);
     MarkNotAvailable(continentSettings_);
+    connect(continentSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnContinentSettings);
     auto* continentLayout = new QVBoxLayout(continentGroup);
     continentLayout->addWidget(continents_);
     continentLayout->addWidget(continentSettings_);
@@ -142,6 +141,9 @@ void DlgMainMenu::BuildWidgets() {
     auto* countryGroup = new QGroupBox(Utf8(ui::kCountryGroup), central);
     countries_ = new QListWidget(countryGroup);
     countries_->setObjectName(QStringLiteral("countryList"));
+    countries_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(countries_, &QListWidget::customContextMenuRequested, this,
+            &DlgMainMenu::OnCountryContextMenu);
     countrySettings_ = MakeButton("countrySettings", ui::kBtnCountrySettings);
     MarkNotAvailable(countrySettings_);
     auto* countryLayout = new QVBoxLayout(countryGroup);
@@ -178,10 +180,8 @@ void DlgMainMenu::BuildWidgets() {
     MarkNotAvailable(squad_);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
     comparePlayers_->hide();  // the comparison is reached from the player views
-    if (assistants_ != nullptr) {
-        connect(comparePlayers_, &QPushButton::clicked, this,
-                [this] { OnAssistant(&CAssistantViews::ComparePlayers); });
-    }
+    connect(comparePlayers_, &QPushButton::clicked, this,
+            [this] { OnPersonView(&SEditorViews::comparePlayers); });
     auto* clubButtons = new QHBoxLayout;
     clubButtons->addWidget(clubSettings_);
     clubButtons->addWidget(squad_);
@@ -238,22 +238,19 @@ void DlgMainMenu::BuildWidgets() {
     // The assistants and the master data build.
     auto* assistantGroup = new QGroupBox(Utf8(ui::kAssistantsGroup), central);
     auto* assistantGrid = new QGridLayout(assistantGroup);
-    const AssistantCommand assistants[] = {
-        {"quickTransfers", ui::kCmdQuickTransfers, &CAssistantViews::QuickTransfers},
-        {"searchPlayer", ui::kCmdSearchPlayer, &CAssistantViews::SearchPlayer},
-        {"duplicatePlayers", ui::kCmdDuplicatePlayers, &CAssistantViews::DuplicatePlayers},
-        {"nationalTeams", ui::kCmdNationalTeams, &CAssistantViews::NationalTeams},
-        {"freeAgents", ui::kCmdFreeAgents, &CAssistantViews::FreeAgents}};
+    const SAssistantCommand assistants[] = {
+        {"quickTransfers", ui::kCmdQuickTransfers, &SEditorViews::quickTransfers},
+        {"searchPlayer", ui::kCmdSearchPlayer, &SEditorViews::searchPlayer},
+        {"duplicatePlayers", ui::kCmdDuplicatePlayers, &SEditorViews::duplicatePlayers},
+        {"nationalTeams", ui::kCmdNationalTeams, &SEditorViews::nationalTeams},
+        {"freeAgents", ui::kCmdFreeAgents, &SEditorViews::freeAgents}};
     int slot = 0;
-    for (const auto& [name, text, open] : assistants) {
+    for (const auto& [name, text, view] : assistants) {
         QPushButton* button = MakeButton(name, text);
-        if (assistants_ != nullptr) {
-            connect(button, &QPushButton::clicked, this, [this, open] { OnAssistant(open); });
-        } else {
-            MarkNotAvailable(button);
-        }
+        MarkNotAvailable(button);
+        connect(button, &QPushButton::clicked, this, [this, view] { OnPersonView(view); });
         assistantGrid->addWidget(button, slot / 2, slot % 2);
-        assistantButtons_.push_back(button);
+        assistantButtons_.emplace_back(button, view);
         ++slot;
     }
     writeDatabase_ = MakeButton("writeDatabase", ui::kBtnWriteDatabase);
@@ -361,19 +358,19 @@ void DlgMainMenu::BuildMenus() {
     // The assistants: their views come with the squad and player work.
     QMenu* assistants = menuBar()->addMenu(Utf8(ui::kMenuAssistants));
     assistants->setToolTipsVisible(true);
-    const AssistantCommand assistantCommands[] = {
-        {"actionQuickTransfers", ui::kCmdQuickTransfers, &CAssistantViews::QuickTransfers},
-        {"actionSearchPlayer", ui::kCmdSearchPlayer, &CAssistantViews::SearchPlayer},
-        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers, &CAssistantViews::DuplicatePlayers},
-        {"actionNationalTeams", ui::kCmdNationalTeams, &CAssistantViews::NationalTeams},
-        {"actionFreeAgents", ui::kCmdFreeAgents, &CAssistantViews::FreeAgents},
+    const SAssistantCommand assistantCommands[] = {
+        {"actionQuickTransfers", ui::kCmdQuickTransfers, &SEditorViews::quickTransfers},
+        {"actionSearchPlayer", ui::kCmdSearchPlayer, &SEditorViews::searchPlayer},
+        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers, &SEditorViews::duplicatePlayers},
+        {"actionNationalTeams", ui::kCmdNationalTeams, &SEditorViews::nationalTeams},
+        {"actionFreeAgents", ui::kCmdFreeAgents, &SEditorViews::freeAgents},
         {"actionCheckBadges", ui::kCmdCheckBadges, nullptr}};
-    for (const auto& [name, text, open] : assistantCommands) {
+    for (const auto& [name, text, view] : assistantCommands) {
         QAction* action = MakeAction(assistants, name, text);
-        if (assistants_ != nullptr && open != nullptr) {
-            connect(action, &QAction::triggered, this, [this, open] { OnAssistant(open); });
-        } else {
-            MarkNotAvailable(action);
+        MarkNotAvailable(action);
+        if (view != nullptr) {
+            connect(action, &QAction::triggered, this, [this, view] { OnPersonView(view); });
+            assistantActions_.emplace_back(action, view);
         }
     }
 
@@ -440,10 +437,16 @@ bool DlgMainMenu::ExportCurrentDatabase(const fs::path& target) {
     if (world == nullptr || !entries_.exportWorld) {
         return false;
     }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
+        return false;
+    }
     CLongtimeExportWorld operation(entries_.exportWorld, context_, *world, target);
     prompts_.RunLongOperation(this, operation);
     if (operation.Result() == EExportResult::kCannotWrite) {
         context_.Ui().Message(Str(798));
+    } else if (operation.Result() == EExportResult::kMissingCupFormats) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
     }
     return operation.Result() == EExportResult::kDone;
 }
@@ -674,7 +677,70 @@ void DlgMainMenu::UpdateCommands() {
 
     writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
     writeDatabase_->setToolTip(entries_.buildMaster ? QString() : Utf8(ui::kNotAvailableYet));
+    continentSettings_->setEnabled(static_cast<bool>(views_.continentSettings) &&
+                                   Document() != nullptr);
+    continentSettings_->setToolTip(views_.continentSettings ? QString()
+                                                            : Utf8(ui::kNotAvailableYet));
+    for (const auto& [button, view] : assistantButtons_) {
+        const bool available = static_cast<bool>(views_.*view);
+        button->setEnabled(available && Document() != nullptr);
+        button->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    }
+    for (const auto& [action, view] : assistantActions_) {
+        const bool available = static_cast<bool>(views_.*view);
+        action->setEnabled(available && Document() != nullptr);
+        action->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+        action->setStatusTip(action->toolTip());
+    }
     UpdateClubCommands();
+}
+
+void DlgMainMenu::SetEditorViews(SEditorViews views) {
+    views_ = std::move(views);
+    UpdateCommands();
+}
+
+QMenu* DlgMainMenu::CountryMenu() {
+    if (countryMenu_ == nullptr) {
+        countryMenu_ = new QMenu(this);
+        countryMenu_->setObjectName(QStringLiteral("countryMenu"));
+    }
+    // The leagues' submenu is made again each time.
+    qDeleteAll(countryMenu_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+    countryMenu_->clear();
+    CDocument* document = Document();
+    const int country = country_;
+    QAction* calendar = countryMenu_->addAction(Utf8(ui::kCalendarTitle));
+    calendar->setObjectName(QStringLiteral("actionCalendar"));
+    calendar->setEnabled(views_.calendar && document != nullptr && IsCountryIndex(country));
+    connect(calendar, &QAction::triggered, this,
+            [this, document, country] { views_.calendar(this, *document, country); });
+    QMenu* fixtures = countryMenu_->addMenu(Utf8(ui::kFixtureTitle));
+    fixtures->setObjectName(QStringLiteral("fixtureMenu"));
+    if (views_.fixtureList && document != nullptr && IsCountryIndex(country)) {
+        for (const CDBLeague* league : CountryLeagues(document->World(), country)) {
+            QAction* action =
+                fixtures->addAction(FromRecord(league->names[static_cast<size_t>(Language())]));
+            const CompetitionId id = league->Id();
+            connect(action, &QAction::triggered, this,
+                    [this, document, id] { views_.fixtureList(this, *document, id); });
+        }
+    }
+    fixtures->setEnabled(!fixtures->isEmpty());
+    return countryMenu_;
+}
+
+void DlgMainMenu::OnCountryContextMenu(const QPoint& position) {
+    if (QListWidgetItem* item = countries_->itemAt(position)) {
+        countries_->setCurrentItem(item);
+    }
+    CountryMenu()->popup(countries_->viewport()->mapToGlobal(position));
+}
+
+void DlgMainMenu::OnContinentSettings() {
+    if (CDocument* document = Document(); document != nullptr && views_.continentSettings) {
+        views_.continentSettings(this, *document);
+    }
 }
 
 void DlgMainMenu::UpdateClubCommands() {
@@ -792,15 +858,17 @@ void DlgMainMenu::ShowClub(ClubRef club) {
     }
 }
 
-void DlgMainMenu::OnAssistant(void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&)) {
-    if (assistants_ == nullptr || World() == nullptr) {
+void DlgMainMenu::OnPersonView(SEditorViews::PersonView SEditorViews::*view) {
+    CDocument* document = Document();
+    if (document == nullptr || !(views_.*view)) {
         return;
     }
     SMainMenuSelection selection;
     selection.country = country_;
     selection.club = SelectedClub();
     selection.showClub = [this](ClubRef club) { ShowClub(club); };
-    (assistants_->*open)(this, selection);
+    selection.ui = &context_.Ui();
+    (views_.*view)(this, *document, selection);
 }
 
 void DlgMainMenu::OnClubActivated() {
@@ -844,6 +912,10 @@ void DlgMainMenu::OnClose() {
 bool DlgMainMenu::SaveCurrentDatabase() {
     CWorld* world = World();
     if (world == nullptr || !entries_.save) {
+        return false;
+    }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
         return false;
     }
     CLongtimeExportSave operation(entries_.save, context_, *world);

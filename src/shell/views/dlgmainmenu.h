@@ -16,7 +16,7 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
-#include "shell/views/assistantviews.h"
+#include "shell/views/editorviews.h"
 #include "world/ids.h"
 
 class QAction;
@@ -42,10 +42,8 @@ class DlgMainMenu : public QMainWindow, private CDocumentListener {
     Q_OBJECT
 
 public:
-    // `assistants` opens the views of the "Assistants" (not owned); without it they stay
-    // disabled.
     DlgMainMenu(CAppContext& context, CMainMenuPrompts& prompts, SDatabaseEntryPoints entries,
-                CAssistantViews* assistants = nullptr, QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
     ~DlgMainMenu() override;
 
     // The end of the start-up: fills the continent list (first selected) and the language list
@@ -79,6 +77,13 @@ public:
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
+
+    // The views of the other subsystems that the window's commands open; their commands are
+    // live from then on.
+    void SetEditorViews(SEditorViews views);
+    // The selected country's context menu ("Principales rencontres", "Calendrier des
+    // rencontres" with the country's leagues), rebuilt for the selected country.
+    QMenu* CountryMenu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,9 +127,11 @@ private:
     void OnCountryChanged(int row);
     void OnLanguageChanged(int index);
     void OnClubContextMenu(const QPoint& position);
+    void OnCountryContextMenu(const QPoint& position);
+    void OnContinentSettings();
     void OnClubActivated();
-    // Opens an assistant's view with the window's selection.
-    void OnAssistant(void (CAssistantViews::*open)(QWidget*, const SMainMenuSelection&));
+    // Opens a person view with the window's selection.
+    void OnPersonView(SEditorViews::PersonView SEditorViews::*view);
 
     // Commands.
     void OnNew();
@@ -155,7 +162,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
-    CAssistantViews* assistants_;
+    SEditorViews views_;
 
     int continent_ = 0;
     int previousContinent_ = 0;
@@ -185,7 +192,10 @@ private:
     QPushButton* squad_ = nullptr;
     QPushButton* comparePlayers_ = nullptr;
     QPushButton* writeDatabase_ = nullptr;
-    std::vector<QPushButton*> assistantButtons_;
+    // The assistants' buttons and menu commands, with the views they open.
+    std::vector<std::pair<QPushButton*, SEditorViews::PersonView SEditorViews::*>>
+        assistantButtons_;
+    std::vector<std::pair<QAction*, SEditorViews::PersonView SEditorViews::*>> assistantActions_;
 
     // Menu commands.
     QAction* new_ = nullptr;
@@ -206,6 +216,7 @@ private:
     QActionGroup* slotGroup_ = nullptr;
     std::vector<QAction*> slots_;
     QMenu* clubMenu_ = nullptr;
+    QMenu* countryMenu_ = nullptr;
     QAction* editClub_ = nullptr;
     QAction* editSquad_ = nullptr;
     QAction* removeClubPersons_ = nullptr;

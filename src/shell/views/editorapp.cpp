@@ -82,7 +82,7 @@ void UseQtFrench(QTranslator& translator) {
 
 }  // namespace
 
-int RunEditor(CAppContext& context, int argc, char** argv, const AssistantViewsMaker& assistants) {
+int RunEditor(CAppContext& context, int argc, char** argv, const SEditorViews& views) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Utf8(ui::kProgramName));
     QTranslator qtFrench;
@@ -102,9 +102,8 @@ int RunEditor(CAppContext& context, int argc, char** argv, const AssistantViewsM
     PrepareEditorDatabase(context, entries);
 
     CQtMainMenuPrompts prompts;
-    const std::unique_ptr<CAssistantViews> assistantViews =
-        assistants ? assistants(context) : nullptr;
-    DlgMainMenu window(context, prompts, entries, assistantViews.get());
+    DlgMainMenu window(context, prompts, entries);
+    window.SetEditorViews(views);
     userInterface.SetParent(&window);
 
     // The default database is kept as a container for "Rétablir par défaut".

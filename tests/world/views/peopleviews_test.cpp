@@ -395,9 +395,10 @@ TEST_F(PeopleViews, MainWindowButtonsOpenTheViews) {
     CWorld* world = context.databases.CreateDatabase();
     Load(*world, fs::path(KADREX_DEMO_DIR) / "database");
     CQtMainMenuPrompts mainPrompts;
-    CPeopleViews views(context);
-    views.SetPrompts(&prompts);
-    DlgMainMenu window(context, mainPrompts, AvailableDatabaseEntryPoints(), &views);
+    DlgMainMenu window(context, mainPrompts, AvailableDatabaseEntryPoints());
+    SEditorViews views;
+    AddPeopleViews(views, &prompts);
+    window.SetEditorViews(views);
     window.Initialise();
     window.show();
 
@@ -406,7 +407,8 @@ TEST_F(PeopleViews, MainWindowButtonsOpenTheViews) {
         {"searchPlayer", "DlgPlayerSearch"},
         {"duplicatePlayers", "DlgDuplicatePlayers"},
         {"nationalTeams", "DlgNationalSelection"},
-        {"freeAgents", "DlgClubless"}};
+        {"freeAgents", "DlgClubless"},
+        {"comparePlayers", "DlgComparePlayers"}};
     for (const auto& [button, view] : buttons) {
         auto* found = window.findChild<QPushButton*>(QString::fromLatin1(button));
         ASSERT_NE(found, nullptr) << button;
@@ -421,6 +423,13 @@ TEST_F(PeopleViews, MainWindowButtonsOpenTheViews) {
         found->click();
         EXPECT_EQ(opened, QString::fromLatin1(view)) << button;
     }
+
+    // "Afficher club" of the search shows the club in the window's lists.
+    const ClubId spanish = MakeClubId(kSpain, 1);
+    ASSERT_NE(world->FindClub(spanish), nullptr);
+    window.ShowClub(spanish);
+    EXPECT_EQ(window.SelectedCountry(), kSpain);
+    EXPECT_EQ(window.SelectedClub(), spanish);
 }
 
 }  // namespace

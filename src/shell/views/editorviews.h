@@ -1,0 +1,46 @@
+#pragma once
+// The editor views of the other subsystems that the main window opens. They live beside the
+// main window's folder, which does not name them; the program hands the window these openers
+// (RunEditor), and a window without one leaves its command disabled. Each opener runs its view
+// modally on the given document.
+
+#include <functional>
+
+#include "competitions/competitionid.h"
+#include "world/ids.h"
+
+class QWidget;
+
+namespace kadrex {
+
+class CDocument;
+class CUserInterface;
+
+// What the main window shows when it opens one of the person views.
+struct SMainMenuSelection {
+    int country = 0;   // the selected country, 0 when none
+    ClubRef club = 0;  // the selected club, 0 when none
+    // Shows a club in the window's lists ("Afficher club").
+    std::function<void(ClubRef club)> showClub;
+    CUserInterface* ui = nullptr;  // the messages of the view
+};
+
+struct SEditorViews {
+    // "Paramètres continent": the continental settings of the database.
+    std::function<void(QWidget* parent, CDocument& document)> continentSettings;
+    // "Principales rencontres": the calendar of country 1..206.
+    std::function<void(QWidget* parent, CDocument& document, int country)> calendar;
+    // "Calendrier des rencontres": the fixture list of a league.
+    std::function<void(QWidget* parent, CDocument& document, CompetitionId league)> fixtureList;
+    // The person views of the "Assistants" and the hidden "Comparer joueurs" button.
+    using PersonView =
+        std::function<void(QWidget* parent, CDocument& document, const SMainMenuSelection&)>;
+    PersonView quickTransfers;    // "Transferts rapides"
+    PersonView searchPlayer;      // "Rechercher joueur"
+    PersonView duplicatePlayers;  // "Joueurs en double ?"
+    PersonView nationalTeams;     // "Sélections nationales"
+    PersonView freeAgents;        // "Agents libres"
+    PersonView comparePlayers;    // "Comparer joueurs"
+};
+
+}  // namespace kadrex
