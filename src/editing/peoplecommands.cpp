@@ -26,19 +26,6 @@ COperationCommand::Operation Reporting(ESquadResult* result, Operation operation
     };
 }
 
-// The first club of `country` (ascending id) whose squad holds the person, or 0.
-ClubId HoldingClub(const CWorld& world, int country, PersonId person) {
-    if (!IsCountryIndex(country)) {
-        return 0;
-    }
-    for (const auto& [id, club] : world.Country(country).Clubs()) {
-        if (club->HasPerson(person)) {
-            return id;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SPersonRow& row,
@@ -82,47 +69,6 @@ std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SPersonRow& row, ESquad
     return MakeOperation(
         ui::kCmdDeletePlayer, std::move(scope),
         Reporting(result, [row](CWorld& world) { return DeleteFoundPerson(world, row); }));
-}
-
-std::unique_ptr<CCommand> QuickTransferCommand(const CWorld& world, int country, PersonId person,
-                                               ClubRef destination, uint8_t shirtNumber,
-                                               ESquadResult* result) {
-    SEditScope scope;
-    if (const ClubId from = HoldingClub(world, country, person); from != 0) {
-        scope.AddClub(from);
-    }
-    scope.AddClub(destination);
-    scope.persons.push_back(person);
-    return MakeOperation(
-        ui::kCmdQuickTransfer, std::move(scope),
-        Reporting(result, [country, person, destination, shirtNumber](CWorld& world) {
-            return FastTransfer(world, country, person, destination, shirtNumber);
-        }));
-}
-
-std::unique_ptr<CCommand> TransferClublessCommand(std::span<const PersonId> persons,
-                                                  ClubRef destination, ESquadResult* result) {
-    SEditScope scope;
-    scope.AddClub(destination);
-    scope.persons.assign(persons.begin(), persons.end());
-    scope.clubless = true;
-    std::vector<PersonId> ids(persons.begin(), persons.end());
-    return MakeOperation(ui::kBtnTransferToClub, std::move(scope),
-                         Reporting(result, [ids = std::move(ids), destination](CWorld& world) {
-                             return TransferClubless(world, ids, destination).result;
-                         }));
-}
-
-std::unique_ptr<CCommand> DeleteClublessCommand(std::span<const PersonId> persons,
-                                                ESquadResult* result) {
-    SEditScope scope;
-    scope.persons.assign(persons.begin(), persons.end());
-    scope.clubless = true;
-    std::vector<PersonId> ids(persons.begin(), persons.end());
-    return MakeOperation(ui::kCmdDeleteClubless, std::move(scope),
-                         Reporting(result, [ids = std::move(ids)](CWorld& world) {
-                             return DeleteClubless(world, ids).result;
-                         }));
 }
 
 std::unique_ptr<CCommand> RemoveFromSelectionCommand(std::span<const PersonId> persons) {

@@ -1,7 +1,8 @@
 #pragma once
 // The edits of the person-list views (search results, quick transfers, players without club,
-// duplicates, national selection) as undoable commands. Each names the records it may change;
-// undo gives them back whole.
+// duplicates, national selection) as undoable commands; the quick transfer and the players
+// without club use the squad commands (editing/squadcommands.h). Each names the records it may
+// change; undo gives them back whole.
 
 #include <memory>
 #include <span>
@@ -27,20 +28,6 @@ std::unique_ptr<CCommand> MoveFoundPersonCommand(const SPersonRow& row, ClubRef 
 // "Supprimer joueur" of the row's person.
 std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SPersonRow& row,
                                                    ESquadResult* result = nullptr);
-
-// "Transférer" of the quick transfers: the person, found in the first club of `country` whose
-// squad holds him, goes to `destination` with the shirt number (FastTransfer).
-std::unique_ptr<CCommand> QuickTransferCommand(const CWorld& world, int country, PersonId person,
-                                               ClubRef destination, uint8_t shirtNumber,
-                                               ESquadResult* result = nullptr);
-
-// "Transférer vers club" of the players without club (TransferClubless).
-std::unique_ptr<CCommand> TransferClublessCommand(std::span<const PersonId> persons,
-                                                  ClubRef destination,
-                                                  ESquadResult* result = nullptr);
-// "Supprimer" of the players without club (DeleteClubless).
-std::unique_ptr<CCommand> DeleteClublessCommand(std::span<const PersonId> persons,
-                                                ESquadResult* result = nullptr);
 
 // "Retirer de la sélection nationale": the selection flag of each person cleared. Refused when
 // none of them carries it.

@@ -21,6 +21,9 @@ namespace kadrex {
 // The forms in the order of the save dialog's filter (its choices 1, 2 and 3).
 enum class EListForm { kTabs = 1, kAligned = 2, kXml = 3 };
 
+// The string number of the save dialog's filter, its choices in the order of EListForm.
+inline constexpr int kListExportFilterString = 865;
+
 // What the list's texts are: record text (the editor's files) or UTF-8 (the tool's output).
 enum class EListEncoding { kWindows1252, kUtf8 };
 

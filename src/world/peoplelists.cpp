@@ -14,7 +14,7 @@
 
 namespace kadrex {
 
-std::string FormatDate(uint32_t dayNumber) {
+std::string ListDate(uint32_t dayNumber) {
     const CivilDate date = ToCivilDate(dayNumber);
     return FormatText(ui::kDateFormat, date.day, date.month, date.year);
 }
@@ -125,7 +125,7 @@ std::vector<std::string> DuplicateCells(const CWorld& world, const SDuplicatePai
         const CPlayer* person = world.FindPerson(entry.person);
         cells.push_back(FormatText(ui::kDuplicateClub, ClubName(world, entry.club, language),
                                    CountryCode(world, entry.country, language)));
-        cells.push_back(person != nullptr ? FormatDate(person->birthDate) : std::string());
+        cells.push_back(person != nullptr ? ListDate(person->birthDate) : std::string());
         cells.push_back(person != nullptr ? PositionName(person->MainPosition()) : std::string());
     }
     return cells;

@@ -18,7 +18,7 @@ namespace kadrex {
 class CWorld;
 
 // "dd/mm/yyyy" of a day number.
-std::string FormatDate(uint32_t dayNumber);
+std::string ListDate(uint32_t dayNumber);
 // The list name of position 0..17 (" Aucune", "G", "ArD", ...); empty for other numbers.
 std::string PositionName(int position);
 // The label of talent 0..4 ("Normal" .. "Gigantesque"); empty for other values.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/document.h"
+#include "editing/squadcommands.h"
 #include "support/completeworld.h"
 #include "support/savedfiles.h"
 #include "world/club.h"
@@ -89,8 +90,8 @@ TEST(PeopleCommands, EachEditChangesItsRecordsAndUndoesToTheSavedBytes) {
          [](CWorld& w) { EXPECT_EQ(NthClub(w, kHomeCountry, 4).squad.Count(), 3u); }},
         {"quick transfer",
          [&](CWorld& w) {
-             return QuickTransferCommand(w, kHomeCountry, player(w, kHomeCountry, 5),
-                                         NthClub(w, kOtherCountry, 2).id, 23);
+             return FastTransferCommand(w, kHomeCountry, player(w, kHomeCountry, 5),
+                                        NthClub(w, kOtherCountry, 2).id, 23);
          },
          [](CWorld& w) {
              const PersonId moved = NthClub(w, kOtherCountry, 2).squad.Ids().back();
@@ -141,7 +142,7 @@ TEST(PeopleCommands, RefusalsAreNoEditAndTellWhy) {
     EXPECT_FALSE(document.Push(DeleteFoundPersonCommand({world.clubless[0], 0}, &result)));
     EXPECT_EQ(result, ESquadResult::kNoClub);
     EXPECT_FALSE(document.Push(
-        QuickTransferCommand(world, kHomeCountry, own, MakeClubId(kOtherCountry, 1), 0, &result)));
+        FastTransferCommand(world, kHomeCountry, own, MakeClubId(kOtherCountry, 1), 0, &result)));
     EXPECT_EQ(result, ESquadResult::kNoShirtNumber);
     const PersonId nobody[] = {own};
     EXPECT_FALSE(document.Push(RemoveFromSelectionCommand(nobody)));

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "base/uitexts.h"
-#include "editing/peoplecommands.h"
+#include "editing/squadcommands.h"
 #include "shell/views/qtext.h"
 #include "world/peoplelists.h"
 #include "world/personnames.h"
@@ -141,7 +141,7 @@ void DlgClubless::ShowRows() {
             case kStrength:
                 return QString::number(MainPositionStrength(*person));
             case kBirthDate:
-                return FromRecord(FormatDate(person->birthDate));
+                return FromRecord(ListDate(person->birthDate));
             case kNationality:
                 return FromRecord(CountryCode(world, person->nationality, language_));
             default:

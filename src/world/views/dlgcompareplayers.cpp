@@ -59,7 +59,7 @@ DlgComparePlayers::DlgComparePlayers(const CWorld& world, int language, PersonId
                                      PersonId right, QWidget* parent)
     : QDialog(parent), world_(world), language_(language) {
     setObjectName(QStringLiteral("DlgComparePlayers"));
-    setWindowTitle(Utf8(ui::kCompareTitle));
+    setWindowTitle(Utf8(ui::kComparePlayersTitle));
 
     std::vector<std::pair<QString, int>> countries;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {

@@ -265,7 +265,7 @@ void DlgPlayerSearch::ShowRows() {
                 return person->IsStaff() ? QString()
                                          : QString::number(MainPositionStrength(*person));
             case kBirthDate:
-                return FromRecord(FormatDate(person->birthDate));
+                return FromRecord(ListDate(person->birthDate));
             default:
                 return QString();
         }

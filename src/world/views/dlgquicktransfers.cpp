@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "base/uitexts.h"
-#include "editing/peoplecommands.h"
+#include "editing/squadcommands.h"
 #include "shell/views/qtext.h"
 #include "world/club.h"
 #include "world/country.h"
@@ -254,8 +254,8 @@ void DlgQuickTransfers::OnTransfer() {
         return;
     }
     const int row = CurrentRow(table_);
-    document_.Push(QuickTransferCommand(document_.World(), countries_->currentData().toInt(),
-                                        person, destination, static_cast<uint8_t>(number)));
+    document_.Push(FastTransferCommand(document_.World(), countries_->currentData().toInt(), person,
+                                       destination, static_cast<uint8_t>(number)));
     // The lists were rebuilt by the change; the next player is selected.
     if (!rows_.empty()) {
         SelectRows(table_, {std::min(row, static_cast<int>(rows_.size()) - 1)});

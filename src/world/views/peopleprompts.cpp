@@ -10,13 +10,11 @@
 #include "base/strings.h"
 #include "shell/filefilter.h"
 #include "shell/views/qtext.h"
-#include "world/views/dlgchooseclub.h"
+#include "world/views/dlgclubchooser.h"
 
 namespace kadrex {
 
 namespace {
-
-constexpr int kListFilterString = 865;
 
 QString HtmlCell(const std::string& record) {
     return FromRecord(record).toHtmlEscaped();
@@ -26,15 +24,15 @@ QString HtmlCell(const std::string& record) {
 
 std::optional<ClubRef> CQtPeoplePrompts::ChooseClub(QWidget* parent, const CWorld& world,
                                                     int language, int country) {
-    DlgChooseClub chooser(world, language, country, parent);
-    if (chooser.exec() != QDialog::Accepted) {
+    DlgClubChooser chooser(world, language, country, 0, true, parent);
+    if (chooser.exec() != QDialog::Accepted || chooser.Chosen() == 0) {
         return std::nullopt;
     }
     return chooser.Chosen();
 }
 
 std::optional<SListFileChoice> CQtPeoplePrompts::ChooseListFile(QWidget* parent) {
-    const QString filter = Utf8(DialogFileFilter(Str(kListFilterString)));
+    const QString filter = Utf8(DialogFileFilter(Str(kListExportFilterString)));
     const QStringList filters = filter.split(QStringLiteral(";;"));
     QString selected;
     // Qt's dialog asks before a file is overwritten.
