@@ -907,6 +907,11 @@ void DlgMainMenu::OnPersonView(SEditorViews::PersonView SEditorViews::*view) {
     selection.country = country_;
     selection.club = SelectedClub();
     selection.showClub = [this](ClubRef club) { ShowClub(club); };
+    if (views_.playerEditor) {
+        selection.openPerson = [this, document](QWidget* parent, PersonId person) {
+            views_.playerEditor(parent, *document, person);
+        };
+    }
     selection.ui = &context_.Ui();
     (views_.*view)(this, *document, selection);
 }

@@ -22,6 +22,8 @@ struct SMainMenuSelection {
     ClubRef club = 0;  // the selected club, 0 when none
     // Shows a club in the window's lists ("Afficher club").
     std::function<void(ClubRef club)> showClub;
+    // Opens the player editor on a person over `parent`; empty when the program has none.
+    std::function<void(QWidget* parent, PersonId person)> openPerson;
     CUserInterface* ui = nullptr;  // the messages of the view
 };
 
@@ -35,6 +37,8 @@ struct SEditorViews {
     std::function<void(QWidget* parent, CDocument& document, int country)> calendar;
     // "Calendrier des rencontres": the fixture list of a league.
     std::function<void(QWidget* parent, CDocument& document, CompetitionId league)> fixtureList;
+    // The player editor of a person (the lists open it on a double click).
+    std::function<void(QWidget* parent, CDocument& document, PersonId person)> playerEditor;
     // The person views of the "Assistants" and the hidden "Comparer joueurs" button.
     using PersonView =
         std::function<void(QWidget* parent, CDocument& document, const SMainMenuSelection&)>;

@@ -205,4 +205,13 @@ void DlgClubless::RecordsChanged(const CDocument&, const SChangeSet& changes) {
     }
 }
 
+void DlgClubless::SetPersonOpener(OpenPersonLink open) {
+    OpenPersonOnDoubleClick(
+        table_,
+        [this](int row, int) {
+            return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : PersonId{0};
+        },
+        std::move(open));
+}
+
 }  // namespace kadrex

@@ -8,6 +8,7 @@
 
 #include "editing/document.h"
 #include "world/ids.h"
+#include "world/views/peopleprompts.h"
 
 class QPushButton;
 class QTableView;
@@ -29,6 +30,8 @@ public:
     // The persons of the rows, in the order shown.
     const std::vector<PersonId>& Rows() const { return rows_; }
 
+    // A double click on a person hands him to `open` (the player editor).
+    void SetPersonOpener(OpenPersonLink open);
     QTableView* Table() const { return table_; }
     QPushButton* TransferButton() const { return transfer_; }
     QPushButton* DeleteButton() const { return delete_; }

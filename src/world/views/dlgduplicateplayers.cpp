@@ -250,4 +250,19 @@ void DlgDuplicatePlayers::RecordsChanged(const CDocument&, const SChangeSet& cha
     }
 }
 
+void DlgDuplicatePlayers::SetPersonOpener(OpenPersonLink open) {
+    // The surname column and the first player's columns name the first entry, the others the
+    // second.
+    OpenPersonOnDoubleClick(
+        table_,
+        [this](int row, int column) {
+            if (row < 0 || size_t(row) >= pairs_.size()) {
+                return PersonId{0};
+            }
+            const SDuplicatePair& pair = pairs_[size_t(row)];
+            return column <= 3 ? pair.first.person : pair.second.person;
+        },
+        std::move(open));
+}
+
 }  // namespace kadrex

@@ -10,6 +10,7 @@
 #include "base/userinterface.h"
 #include "editing/document.h"
 #include "world/duplicatefinder.h"
+#include "world/views/peopleprompts.h"
 
 class QCheckBox;
 class QPushButton;
@@ -38,6 +39,8 @@ public:
     QRadioButton* CountryOption() const { return countryOnly_; }
     QRadioButton* ClubOption() const { return clubOnly_; }
     QCheckBox* SameBirthOption() const { return sameBirth_; }
+    // A double click on a person hands him to `open` (the player editor).
+    void SetPersonOpener(OpenPersonLink open);
     QTableView* Table() const { return table_; }
     QPushButton* DeleteFirstButton() const { return deleteFirst_; }
     QPushButton* DeleteSecondButton() const { return deleteSecond_; }

@@ -237,4 +237,13 @@ void DlgNationalSelection::RecordsChanged(const CDocument&, const SChangeSet& ch
     }
 }
 
+void DlgNationalSelection::SetPersonOpener(OpenPersonLink open) {
+    OpenPersonOnDoubleClick(
+        table_,
+        [this](int row, int) {
+            return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].person : PersonId{0};
+        },
+        std::move(open));
+}
+
 }  // namespace kadrex

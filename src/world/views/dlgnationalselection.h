@@ -8,6 +8,7 @@
 
 #include "editing/document.h"
 #include "world/nationalselection.h"
+#include "world/views/peopleprompts.h"
 
 class QComboBox;
 class QLabel;
@@ -31,6 +32,8 @@ public:
     const std::vector<SSelectionRow>& Rows() const { return rows_; }
 
     QComboBox* Countries() const { return countries_; }
+    // A double click on a person hands him to `open` (the player editor).
+    void SetPersonOpener(OpenPersonLink open);
     QTableView* Table() const { return table_; }
     QLabel* Count() const { return count_; }
     QPushButton* RemoveButton() const { return remove_; }

@@ -334,4 +334,13 @@ void DlgPlayerSearch::RecordsChanged(const CDocument&, const SChangeSet& changes
     }
 }
 
+void DlgPlayerSearch::SetPersonOpener(OpenPersonLink open) {
+    OpenPersonOnDoubleClick(
+        table_,
+        [this](int row, int) {
+            return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].person : PersonId{0};
+        },
+        std::move(open));
+}
+
 }  // namespace kadrex

@@ -44,6 +44,8 @@ public:
     QLineEdit* SurnameField() const { return surname_; }
     QLineEdit* NicknameField() const { return nickname_; }
     QPushButton* SearchButton() const { return search_; }
+    // A double click on a person hands him to `open` (the player editor).
+    void SetPersonOpener(OpenPersonLink open);
     QTableView* Table() const { return table_; }
     QLabel* Count() const { return count_; }
     QMenu* ResultsMenu() const { return menu_; }

@@ -277,4 +277,13 @@ void DlgQuickTransfers::RecordsChanged(const CDocument&, const SChangeSet& chang
     FillNumbers();
 }
 
+void DlgQuickTransfers::SetPersonOpener(OpenPersonLink open) {
+    OpenPersonOnDoubleClick(
+        table_,
+        [this](int row, int) {
+            return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].person : PersonId{0};
+        },
+        std::move(open));
+}
+
 }  // namespace kadrex

@@ -9,6 +9,7 @@
 
 #include "editing/document.h"
 #include "world/ids.h"
+#include "world/views/peopleprompts.h"
 
 class QComboBox;
 class QLabel;
@@ -38,6 +39,8 @@ public:
     ClubId Destination() const;
 
     QComboBox* Countries() const { return countries_; }
+    // A double click on a person hands him to `open` (the player editor).
+    void SetPersonOpener(OpenPersonLink open);
     QTableView* Table() const { return table_; }
     QComboBox* NewCountries() const { return newCountries_; }
     QListWidget* NewClubs() const { return newClubs_; }

@@ -48,5 +48,8 @@ public:
 // Where the views lead outside themselves: "Afficher club" hands the club over (the main window
 // shows it); empty when nothing is there to show it.
 using ShowClubLink = std::function<void(ClubRef club)>;
+// A double click on a person of a list hands him over (the player editor opens on him); empty
+// when the program has no editor to open.
+using OpenPersonLink = std::function<void(PersonId person)>;
 
 }  // namespace kadrex

@@ -15,6 +15,18 @@
 
 namespace kadrex {
 
+namespace {
+
+// The main window's player editor, opened over `view`.
+OpenPersonLink PersonOpener(QWidget* view, const SMainMenuSelection& selection) {
+    if (!selection.openPerson) {
+        return {};
+    }
+    return [view, open = selection.openPerson](PersonId person) { open(view, person); };
+}
+
+}  // namespace
+
 void AddPeopleViews(SEditorViews& views, CPeoplePrompts* prompts) {
     std::shared_ptr<CPeoplePrompts> shared;
     if (prompts == nullptr) {
@@ -25,6 +37,7 @@ void AddPeopleViews(SEditorViews& views, CPeoplePrompts* prompts) {
     views.quickTransfers = [](QWidget* parent, CDocument& document,
                               const SMainMenuSelection& selection) {
         DlgQuickTransfers view(document, document.World().language, selection.country, parent);
+        view.SetPersonOpener(PersonOpener(&view, selection));
         view.exec();
     };
     // The main window's search is not opened from a club: it offers no "Signer joueur".
@@ -32,6 +45,7 @@ void AddPeopleViews(SEditorViews& views, CPeoplePrompts* prompts) {
                                   const SMainMenuSelection& selection) {
         DlgPlayerSearch view(document, *shared, document.World().language, 0, selection.showClub,
                              parent);
+        view.SetPersonOpener(PersonOpener(&view, selection));
         view.exec();
     };
     views.duplicatePlayers = [shared](QWidget* parent, CDocument& document,
@@ -40,16 +54,19 @@ void AddPeopleViews(SEditorViews& views, CPeoplePrompts* prompts) {
         CUserInterface& ui = selection.ui != nullptr ? *selection.ui : silent;
         DlgDuplicatePlayers view(document, ui, *shared, document.World().language,
                                  selection.country, selection.club, parent);
+        view.SetPersonOpener(PersonOpener(&view, selection));
         view.exec();
     };
     views.nationalTeams = [](QWidget* parent, CDocument& document,
                              const SMainMenuSelection& selection) {
         DlgNationalSelection view(document, document.World().language, selection.country, parent);
+        view.SetPersonOpener(PersonOpener(&view, selection));
         view.exec();
     };
     views.freeAgents = [shared](QWidget* parent, CDocument& document,
                                 const SMainMenuSelection& selection) {
         DlgClubless view(document, *shared, document.World().language, selection.country, parent);
+        view.SetPersonOpener(PersonOpener(&view, selection));
         view.exec();
     };
     views.comparePlayers = [](QWidget* parent, CDocument& document, const SMainMenuSelection&) {

@@ -49,6 +49,24 @@ int CurrentRow(const QTableView* table) {
     return current.isValid() ? current.row() : -1;
 }
 
+void OpenPersonOnDoubleClick(QTableView* table,
+                             std::function<PersonId(int row, int column)> personAt,
+                             std::function<void(PersonId person)> open) {
+    if (!open) {
+        return;
+    }
+    QObject::connect(
+        table, &QAbstractItemView::doubleClicked, table,
+        [personAt = std::move(personAt), open = std::move(open)](const QModelIndex& index) {
+            if (!index.isValid()) {
+                return;
+            }
+            if (const PersonId person = personAt(index.row(), index.column()); person != 0) {
+                open(person);
+            }
+        });
+}
+
 void SelectRows(QTableView* table, const std::vector<int>& rows) {
     QItemSelectionModel* selection = table->selectionModel();
     const QAbstractItemModel* model = table->model();

@@ -3,7 +3,10 @@
 // selected, and selecting rows again after the list was rebuilt.
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+#include "world/ids.h"
 
 class QTableView;
 class QWidget;
@@ -25,5 +28,11 @@ int CurrentRow(const QTableView* table);
 // Selects `rows` (those in range), the first one current and scrolled to; nothing selected
 // when none is in range.
 void SelectRows(QTableView* table, const std::vector<int>& rows);
+
+// A double click on a cell hands the person `personAt` names there (0: none) to `open`; nothing
+// happens while `open` is empty.
+void OpenPersonOnDoubleClick(QTableView* table,
+                             std::function<PersonId(int row, int column)> personAt,
+                             std::function<void(PersonId person)> open);
 
 }  // namespace kadrex

@@ -385,6 +385,42 @@ TEST_F(PeopleViews, ComparisonShowsTheDerivedSkillsOfBothPlayers) {
 }
 
 // The main window's assistants open the views once the program hands them over.
+TEST_F(PeopleViews, ADoubleClickOpensThePersonOfTheCell) {
+    std::vector<PersonId> opened;
+    const auto open = [&opened](PersonId person) { opened.push_back(person); };
+    const auto doubleClick = [](QTableView* table, int row, int column) {
+        emit table->doubleClicked(table->model()->index(row, column));
+    };
+
+    // A duplicate row names two persons: the surname and the first player's columns the first.
+    DlgDuplicatePlayers duplicates(*document, ui, prompts, Language(), 0, 0);
+    ASSERT_FALSE(duplicates.Pairs().empty());
+    duplicates.SetPersonOpener(open);
+    doubleClick(duplicates.Table(), 0, 0);
+    doubleClick(duplicates.Table(), 0, 3);
+    doubleClick(duplicates.Table(), 0, 4);
+    const SDuplicatePair pair = duplicates.Pairs()[0];
+    EXPECT_EQ(opened,
+              (std::vector<PersonId>{pair.first.person, pair.first.person, pair.second.person}));
+
+    opened.clear();
+    DlgPlayerSearch search(*document, prompts, Language(), 0, {});
+    search.SurnameField()->setText(QStringLiteral("*"));
+    search.Search();
+    ASSERT_GE(search.Rows().size(), 2u);
+    search.SetPersonOpener(open);
+    doubleClick(search.Table(), 1, 2);
+    EXPECT_EQ(opened, std::vector<PersonId>{search.Rows()[1].person});
+
+    // Without an editor to open, a double click does nothing.
+    DlgNationalSelection selection(*document, Language(), kGermany);
+    selection.SetPersonOpener({});
+    if (!selection.Rows().empty()) {
+        doubleClick(selection.Table(), 0, 0);
+    }
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(PeopleViews, MainWindowButtonsOpenTheViews) {
     CScriptedUserInterface windowUi;
     CAppContext context(windowUi);
@@ -423,6 +459,22 @@ TEST_F(PeopleViews, MainWindowButtonsOpenTheViews) {
         found->click();
         EXPECT_EQ(opened, QString::fromLatin1(view)) << button;
     }
+
+    // The lists open the program's player editor on a double click.
+    std::vector<PersonId> edited;
+    views.playerEditor = [&edited](QWidget*, CDocument&, PersonId person) {
+        edited.push_back(person);
+    };
+    window.SetEditorViews(views);
+    QTimer::singleShot(0, [] {
+        if (auto* view = qobject_cast<DlgClubless*>(QApplication::activeModalWidget())) {
+            emit view->Table()->doubleClicked(view->Table()->model()->index(0, 0));
+            view->close();
+        }
+    });
+    window.findChild<QPushButton*>(QStringLiteral("freeAgents"))->click();
+    ASSERT_FALSE(world->clubless.empty());
+    EXPECT_EQ(edited, std::vector<PersonId>{world->clubless[0]});
 
     // "Afficher club" of the search shows the club in the window's lists.
     const ClubId spanish = MakeClubId(kSpain, 1);
