@@ -7,6 +7,7 @@
 #if KADREX_WITH_VIEWS
 #include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
+#include "world/views/peopleviews.h"
 #include "world/views/worldviews.h"
 #endif
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         kadrex::SEditorViews views;
         kadrex::AddCompetitionViews(views);
         kadrex::AddWorldViews(views, &context.supportTables.Formations());
+        kadrex::AddPeopleViews(views);
         return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {

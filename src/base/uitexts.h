@@ -56,6 +56,78 @@ inline constexpr std::string_view kCmdNationalTeams = "Sélections nationales";
 inline constexpr std::string_view kCmdFreeAgents = "Agents libres";
 inline constexpr std::string_view kCmdCheckBadges = "Vérifier logos";
 
+// The person lists: search, comparison, quick transfers, players without club, duplicates and
+// the national selection.
+// Positions as the lists show them: kPositionNames below.
+// Player talent 0..4 as the player record names it.
+inline constexpr std::array<std::string_view, 5> kTalentNames = {
+    "Normal", "Grand", "Très grand", "Exceptionnel", "Gigantesque",
+};
+inline constexpr std::string_view kDateFormat = "%02d/%02d/%04d";  // day, month, year
+inline constexpr std::string_view kColPlayer = "Joueur";
+inline constexpr std::string_view kColFirstName = "Prénom";
+inline constexpr std::string_view kColSurname = "Nom";
+inline constexpr std::string_view kColNickname = "Surnom";
+inline constexpr std::string_view kColPseudonym = "Pseudonyme";
+inline constexpr std::string_view kColPosition = "Pos.";
+inline constexpr std::string_view kColStrength = "Force";
+inline constexpr std::string_view kColBirthDate = "Date de naissance";
+inline constexpr std::string_view kColCountry = "Pays";
+inline constexpr std::string_view kColAge = "Âge";
+inline constexpr std::string_view kColCaps = "Sélections";
+inline constexpr std::string_view kColTalent = "Talent";
+inline constexpr std::string_view kSearchTitle = "Rechercher joueur";
+inline constexpr std::string_view kSearchNicknameLabel = "Surnom ou pseudonyme";
+inline constexpr std::string_view kBtnSearch = "&Rechercher";
+inline constexpr std::string_view kSearchCount = "%d joueur(s) trouvé(s)";
+inline constexpr std::string_view kMenuSearchResults = "Résultats de la recherche";
+inline constexpr std::string_view kCmdSignPlayer = "Signer joueur";
+inline constexpr std::string_view kCmdMovePlayerToClub = "Déplacer joueur vers club";
+inline constexpr std::string_view kCmdDeletePlayer = "Supprimer joueur";
+inline constexpr std::string_view kCmdShowClub = "Afficher club";
+inline constexpr std::string_view kComparePlayersTitle = "Comparer joueurs";
+inline constexpr std::string_view kCompareLeft = "Joueur à gauche";
+inline constexpr std::string_view kCompareRight = "Joueur à droite";
+inline constexpr std::array<std::string_view, 16> kCompareSkills = {
+    "Technique",    "Centres",  "Réflexes", "Arrêts aériens", "Jeu aérien",       "Un contre un",
+    "Dégagements",  "Relances", "Passes",   "Têtes",          "Puissance du tir", "Précision",
+    "Accélération", "Vitesse",  "Tacles",   "Dribbles",
+};
+inline constexpr std::string_view kQuickTransfersTitle = "Transferts rapides";
+inline constexpr std::string_view kColPlayerClub = "Joueur (Club)";
+inline constexpr std::string_view kColNewCountry = "Nouveau pays";
+inline constexpr std::string_view kColNewClub = "Nouveau club";
+inline constexpr std::string_view kShirtNumberGroup = "Numéro de maillot";
+inline constexpr std::string_view kShirtCurrent = "Actuel";
+inline constexpr std::string_view kShirtAvailable = "Disponible";
+inline constexpr std::string_view kBtnTransfer = "&Transférer";
+inline constexpr std::string_view kClublessTitle = "Joueurs sans club";
+inline constexpr std::string_view kBtnTransferToClub = "Transférer vers club";
+inline constexpr std::string_view kBtnDelete = "Supprimer";
+inline constexpr std::string_view kDuplicatesTitle = "Doublon de joueurs";
+inline constexpr std::string_view kDuplicatesListTitle =
+    "Joueurs en double dans la base de données";
+inline constexpr std::string_view kDuplicatesAll = "Tous";
+inline constexpr std::string_view kDuplicatesOnly = "%s uniquement";
+inline constexpr std::string_view kDuplicatesSameBirth =
+    "Afficher uniquement les joueurs avec la même année de naissance";
+inline constexpr std::string_view kDuplicateName = "%s, %s";   // surname, first name
+inline constexpr std::string_view kDuplicateClub = "%s (%s)";  // club, country code
+inline constexpr std::string_view kDuplicateColumn1 = "%s 1";
+inline constexpr std::string_view kDuplicateColumn2 = "%s 2";
+inline constexpr std::string_view kColDuplicateClub = "Club";
+inline constexpr std::string_view kColDuplicatePosition = "Pos";
+inline constexpr std::string_view kBtnDeletePlayer1 = "delplayer1";
+inline constexpr std::string_view kBtnDeletePlayer2 = "delplayer2";
+inline constexpr std::string_view kBtnSaveList = "Sauvegarder";
+inline constexpr std::string_view kBtnPrint = "Imprimer";
+inline constexpr std::string_view kCmdDeleteDuplicate = "Supprimer joueur en double";
+inline constexpr std::string_view kListNotWritten = "La liste n'a pas pu être écrite dans %s.";
+inline constexpr std::string_view kSelectionTitle = "Kadrex 06 - Sélections nationales";
+inline constexpr std::string_view kSelectionGroup = "Sélection nationale";
+inline constexpr std::string_view kSelectionCount = "Nombre actuel de joueurs";
+inline constexpr std::string_view kCmdRemoveFromSelection = "Retirer de la sélection nationale";
+
 // Buttons of the main window.
 inline constexpr std::string_view kBtnGeneralSettings = "Paramètres généraux";
 inline constexpr std::string_view kBtnContinentSettings = "Paramètres continent";

@@ -11,9 +11,9 @@
 #include "editing/commandgroup.h"
 #include "editing/document.h"
 #include "editing/recordreplace.h"
-#include "platform/wholefile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "shell/appcontext.h"
 #include "world/world.h"
 
@@ -143,19 +143,21 @@ std::unique_ptr<CWorld> LoadWorldForComparison(const CAppContext& context,
     return world;
 }
 
-ListExportRows ComparisonRows(const SDiffResult& result) {
-    ListExportRows rows;
-    rows.reserve(result.entries.size() + 1);
-    rows.push_back({Utf8ToCp1252(ui::kColCompareCountry), Utf8ToCp1252(ui::kColCompareClub),
-                    Utf8ToCp1252(ui::kColCompareRecord), Utf8ToCp1252(ui::kColCompareChange),
-                    Utf8ToCp1252(ui::kColCompareField), Utf8ToCp1252(ui::kColCompareOld),
-                    Utf8ToCp1252(ui::kColCompareNew)});
+SListTable ComparisonList(const SDiffResult& result, std::string title) {
+    SListTable table;
+    table.title = std::move(title);
+    table.columns = {Utf8ToCp1252(ui::kColCompareCountry), Utf8ToCp1252(ui::kColCompareClub),
+                     Utf8ToCp1252(ui::kColCompareRecord),  Utf8ToCp1252(ui::kColCompareChange),
+                     Utf8ToCp1252(ui::kColCompareField),   Utf8ToCp1252(ui::kColCompareOld),
+                     Utf8ToCp1252(ui::kColCompareNew)};
+    auto& rows = table.rows;
+    rows.reserve(result.entries.size());
     for (const SDiffEntry& e : result.entries) {
         rows.push_back({Utf8ToCp1252(e.countryName), Utf8ToCp1252(e.clubName),
                         Utf8ToCp1252(e.record), Utf8ToCp1252(ChangeName(e.change)),
                         Utf8ToCp1252(e.field), Utf8ToCp1252(e.oldValue), Utf8ToCp1252(e.newValue)});
     }
-    return rows;
+    return table;
 }
 
 }  // namespace kadrex

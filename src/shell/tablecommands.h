@@ -9,8 +9,8 @@
 #include <string>
 
 #include "admin/databasediff.h"
-#include "admin/listexport.h"
 #include "admin/tableexchange.h"
+#include "persistence/listexport.h"
 
 namespace kadrex {
 
@@ -46,8 +46,8 @@ std::string TableImportMessage(const STableImport& import);
 std::unique_ptr<CWorld> LoadWorldForComparison(const CAppContext& context,
                                                const std::filesystem::path& folder);
 
-// The comparison as the list export's rows: country, club, record, change, field, old and
-// new value, in Windows-1252.
-ListExportRows ComparisonRows(const SDiffResult& result);
+// The comparison as the list export's table under `title`: the columns country, club, record,
+// change, field, old and new value, in Windows-1252.
+SListTable ComparisonList(const SDiffResult& result, std::string title);
 
 }  // namespace kadrex

@@ -351,6 +351,7 @@ private:
     void LinkFormerClubs(CCountry& country);
     void PickNationalSelections();
     void AddCareers();
+    void AddDuplicatePlayers();
     void AddRules();
     void AddClublessPlayers();
     std::string FirstName(int nationality) {
@@ -407,6 +408,7 @@ bool CBuilder::Run(std::string& error) {
     random_now_ = &random_;
     PickNationalSelections();
     AddCareers();
+    AddDuplicatePlayers();
     AddClublessPlayers();
     world_.RebuildTextNumbering();
     AddRules();
@@ -1339,6 +1341,42 @@ void CBuilder::AddCareers() {
                 }
             }
         }
+    }
+}
+
+void CBuilder::AddDuplicatePlayers() {
+    std::vector<std::pair<CPlayer*, int>> players;  // with the country of their club
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        for (const auto& [id, club] : world_.Country(n).Clubs()) {
+            if (club->IsNationalTeam()) {
+                continue;
+            }
+            for (size_t i = 0; i < club->squad.Count(); ++i) {
+                CPlayer* person = club->PersonAt(i);
+                if (person != nullptr && !person->IsStaff()) {
+                    players.emplace_back(person, n);
+                }
+            }
+        }
+    }
+    if (players.size() < 2) {
+        return;
+    }
+    CDemoRandom random = random_.Derive(6000);
+    const int last = static_cast<int>(players.size()) - 1;
+    for (int made = 0, tries = 0; made < plan_.duplicatePlayers && tries < 100; ++tries) {
+        const auto& [original, originalCountry] =
+            players[static_cast<size_t>(random.Uniform(0, last))];
+        const auto& [copy, copyCountry] = players[static_cast<size_t>(random.Uniform(0, last))];
+        if (originalCountry == copyCountry) {
+            continue;
+        }
+        copy->firstName = original->firstName;
+        copy->surname = original->surname;
+        if (made % 2 == 0) {
+            copy->birthDate = original->birthDate;
+        }
+        ++made;
     }
 }
 

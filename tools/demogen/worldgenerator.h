@@ -49,6 +49,9 @@ struct SWorldPlan {
     // Each club gets its own badge (else the pattern badge of its colours).
     bool clubBadges = true;
     int clublessPlayers = 20;
+    // Players given the first name and surname of a player of another country's club (every
+    // second one his birth date too), so the duplicate check has something to find.
+    int duplicatePlayers = 6;
 };
 
 // The bundled demo world: Germany and England with league system 5, Spain and Italy with 4,

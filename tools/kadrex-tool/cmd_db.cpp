@@ -23,6 +23,12 @@
 #include "world/world.h"
 
 namespace kadrex::tool {
+
+std::vector<DbVerb>& DbVerbs() {
+    static std::vector<DbVerb> verbs;
+    return verbs;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,6 +40,11 @@ const std::string kDbUsage =
         "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
         "       kadrex-tool db check [--program FOLDER] DIR\n"
         "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+        "       kadrex-tool db search [--program FOLDER] DIR [--first PAT] [--surname PAT]\n"
+        "                             [--nick PAT] [--sort KEY] [--format tsv|aligned|xml]\n"
+        "       kadrex-tool db duplicates [--program FOLDER] DIR [--same-birth-date]\n"
+        "                             [--country N | --club COUNTRY:LOCAL]\n"
+        "                             [--format tsv|aligned|xml]\n"
         "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
         "                                   [--season 2006|2005] DIR\n") +
     kDbTablesUsage +
@@ -49,6 +60,19 @@ const std::string kDbUsage =
     "       when it lists anything, 0 when DIR loads and saves back unchanged.\n"
     "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
     "       are replaced one by one, each only when written whole.\n"
+    "search lists the persons of every club and of the players without club whose\n"
+    "       first name, surname, and nickname or pseudonym match the patterns (* any\n"
+    "       run, ? any one character; accents and letter case do not count): display\n"
+    "       name, first name, surname, club and country code. --sort orders them by\n"
+    "       KEY 0-7 or its name: first, surname, display, nickname, pseudonym,\n"
+    "       strength, role, birth.\n"
+    "duplicates  lists the pairs of squad entries with the same surname and first\n"
+    "       name (national teams left out): those with an entry of country N's clubs\n"
+    "       or of the club COUNTRY:LOCAL only, and with --same-birth-date only those\n"
+    "       born on the same day.\n"
+    "       Both print the list as the editor saves it: the list's title, a line of\n"
+    "       column titles, then the rows, lines ending in CR LF; tab-separated unless\n"
+    "       --format says otherwise. Nothing found is no failure.\n"
     "season-check\n"
     "       loads DIR and runs the season check of the calendar of each country that\n"
     "       has competitions (or of country N), for both seasons or the one named by\n"
@@ -191,6 +215,12 @@ int Run(std::span<const std::string> arguments) {
     if (verb == "season-check") {
         const int code = SeasonCheck(arguments.subspan(1));
         return code == kUsage ? Usage(kDb) : code;
+    }
+    for (const DbVerb& other : DbVerbs()) {
+        if (other.name == verb) {
+            const int result = other.run(arguments.subspan(1));
+            return result == kUsage ? Usage(kDb) : result;
+        }
     }
     if (verb == "diff") {
         return DbDiff(arguments.subspan(1));

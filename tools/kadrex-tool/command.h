@@ -37,3 +37,20 @@ int Fail(std::string_view message);
 int Usage(const Command& command);
 
 }  // namespace kadrex::tool
+
+namespace kadrex::tool {
+
+// The verbs of "db" that live in files of their own ("db search", "db duplicates"); "db" runs
+// them with the arguments behind the verb. Their usage is part of the usage of "db".
+struct DbVerb {
+    std::string_view name;
+    int (*run)(std::span<const std::string> arguments);
+};
+
+std::vector<DbVerb>& DbVerbs();
+
+struct DbVerbRegistration {
+    explicit DbVerbRegistration(const DbVerb& verb) { DbVerbs().push_back(verb); }
+};
+
+}  // namespace kadrex::tool

@@ -157,8 +157,8 @@ bool DlgCompare::ExportList(const std::filesystem::path& file, int format) {
     if (format < 1 || format > 3) {
         format = 1;
     }
-    return WriteListExport(file, static_cast<EListExportFormat>(format), Utf8ToCp1252(title_),
-                           ComparisonRows(result_));
+    return WriteListFile(file, ComparisonList(result_, Utf8ToCp1252(title_)),
+                         static_cast<EListForm>(format));
 }
 
 void DlgCompare::OnCompare() {

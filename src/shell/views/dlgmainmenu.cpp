@@ -46,6 +46,14 @@ namespace {
 constexpr int kRefRole = Qt::UserRole;
 constexpr int kNoteTimeoutMs = 6000;
 
+// A command of the assistants: its object name, its text and the view it opens (none: not
+// there yet).
+struct SAssistantCommand {
+    const char* name;
+    std::string_view text;
+    SEditorViews::PersonView SEditorViews::*view;
+};
+
 // The figures of the "Stats" panel, in their order.
 enum EStat { kStatLeagues, kStatClubs, kStatPlayers, kStatTeamLevel, kStatPlayerLevel, kStatCount };
 
@@ -175,6 +183,8 @@ void DlgMainMenu::BuildWidgets() {
     connect(squad_, &QPushButton::clicked, this, &DlgMainMenu::OnSquad);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
     comparePlayers_->hide();  // the comparison is reached from the player views
+    connect(comparePlayers_, &QPushButton::clicked, this,
+            [this] { OnPersonView(&SEditorViews::comparePlayers); });
     auto* clubButtons = new QHBoxLayout;
     clubButtons->addWidget(clubSettings_);
     clubButtons->addWidget(squad_);
@@ -231,18 +241,19 @@ void DlgMainMenu::BuildWidgets() {
     // The assistants and the master data build.
     auto* assistantGroup = new QGroupBox(Utf8(ui::kAssistantsGroup), central);
     auto* assistantGrid = new QGridLayout(assistantGroup);
-    const std::pair<const char*, std::string_view> assistants[] = {
-        {"quickTransfers", ui::kCmdQuickTransfers},
-        {"searchPlayer", ui::kCmdSearchPlayer},
-        {"duplicatePlayers", ui::kCmdDuplicatePlayers},
-        {"nationalTeams", ui::kCmdNationalTeams},
-        {"freeAgents", ui::kCmdFreeAgents}};
+    const SAssistantCommand assistants[] = {
+        {"quickTransfers", ui::kCmdQuickTransfers, &SEditorViews::quickTransfers},
+        {"searchPlayer", ui::kCmdSearchPlayer, &SEditorViews::searchPlayer},
+        {"duplicatePlayers", ui::kCmdDuplicatePlayers, &SEditorViews::duplicatePlayers},
+        {"nationalTeams", ui::kCmdNationalTeams, &SEditorViews::nationalTeams},
+        {"freeAgents", ui::kCmdFreeAgents, &SEditorViews::freeAgents}};
     int slot = 0;
-    for (const auto& [name, text] : assistants) {
+    for (const auto& [name, text, view] : assistants) {
         QPushButton* button = MakeButton(name, text);
         MarkNotAvailable(button);
+        connect(button, &QPushButton::clicked, this, [this, view] { OnPersonView(view); });
         assistantGrid->addWidget(button, slot / 2, slot % 2);
-        assistantButtons_.push_back(button);
+        assistantButtons_.emplace_back(button, view);
         ++slot;
     }
     writeDatabase_ = MakeButton("writeDatabase", ui::kBtnWriteDatabase);
@@ -359,15 +370,20 @@ void DlgMainMenu::BuildMenus() {
     // The assistants: their views come with the squad and player work.
     QMenu* assistants = menuBar()->addMenu(Utf8(ui::kMenuAssistants));
     assistants->setToolTipsVisible(true);
-    const std::pair<const char*, std::string_view> assistantCommands[] = {
-        {"actionQuickTransfers", ui::kCmdQuickTransfers},
-        {"actionSearchPlayer", ui::kCmdSearchPlayer},
-        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers},
-        {"actionNationalTeams", ui::kCmdNationalTeams},
-        {"actionFreeAgents", ui::kCmdFreeAgents},
-        {"actionCheckBadges", ui::kCmdCheckBadges}};
-    for (const auto& [name, text] : assistantCommands) {
-        MarkNotAvailable(MakeAction(assistants, name, text));
+    const SAssistantCommand assistantCommands[] = {
+        {"actionQuickTransfers", ui::kCmdQuickTransfers, &SEditorViews::quickTransfers},
+        {"actionSearchPlayer", ui::kCmdSearchPlayer, &SEditorViews::searchPlayer},
+        {"actionDuplicatePlayers", ui::kCmdDuplicatePlayers, &SEditorViews::duplicatePlayers},
+        {"actionNationalTeams", ui::kCmdNationalTeams, &SEditorViews::nationalTeams},
+        {"actionFreeAgents", ui::kCmdFreeAgents, &SEditorViews::freeAgents},
+        {"actionCheckBadges", ui::kCmdCheckBadges, nullptr}};
+    for (const auto& [name, text, view] : assistantCommands) {
+        QAction* action = MakeAction(assistants, name, text);
+        MarkNotAvailable(action);
+        if (view != nullptr) {
+            connect(action, &QAction::triggered, this, [this, view] { OnPersonView(view); });
+            assistantActions_.emplace_back(action, view);
+        }
     }
 
     // The club list's context menu.
@@ -698,6 +714,17 @@ void DlgMainMenu::UpdateCommands() {
                                    Document() != nullptr);
     continentSettings_->setToolTip(views_.continentSettings ? QString()
                                                             : Utf8(ui::kNotAvailableYet));
+    for (const auto& [button, view] : assistantButtons_) {
+        const bool available = static_cast<bool>(views_.*view);
+        button->setEnabled(available && Document() != nullptr);
+        button->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    }
+    for (const auto& [action, view] : assistantActions_) {
+        const bool available = static_cast<bool>(views_.*view);
+        action->setEnabled(available && Document() != nullptr);
+        action->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+        action->setStatusTip(action->toolTip());
+    }
     UpdateClubCommands();
 }
 
@@ -850,6 +877,50 @@ void DlgMainMenu::OnClubContextMenu(const QPoint& position) {
     }
     UpdateClubCommands();
     clubMenu_->popup(clubs_->viewport()->mapToGlobal(position));
+}
+
+void DlgMainMenu::ShowClub(ClubRef club) {
+    const CWorld* world = World();
+    const int country = CountryOf(club);
+    if (world == nullptr || !IsCountryIndex(country)) {
+        return;
+    }
+    const int continent = world->Country(country).Continent();
+    if (continent < kContinentCount && continent != continent_) {
+        previousContinent_ = continent_;
+        continent_ = continent;
+        filling_ = true;
+        continents_->setCurrentRow(continent_);
+        filling_ = false;
+    }
+    country_ = country;
+    FillCountries();
+    for (int i = 0; i < clubs_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = clubs_->topLevelItem(i);
+        if (item->data(0, kRefRole).toUInt() == WithoutSecondTeam(club)) {
+            clubs_->setCurrentItem(item);
+            clubs_->scrollToItem(item);
+            break;
+        }
+    }
+}
+
+void DlgMainMenu::OnPersonView(SEditorViews::PersonView SEditorViews::*view) {
+    CDocument* document = Document();
+    if (document == nullptr || !(views_.*view)) {
+        return;
+    }
+    SMainMenuSelection selection;
+    selection.country = country_;
+    selection.club = SelectedClub();
+    selection.showClub = [this](ClubRef club) { ShowClub(club); };
+    if (views_.person) {
+        selection.openPerson = [this, document](QWidget* parent, PersonId person) {
+            views_.person(parent, *document, person, {person});
+        };
+    }
+    selection.ui = &context_.Ui();
+    (views_.*view)(this, *document, selection);
 }
 
 void DlgMainMenu::OnClubActivated() {

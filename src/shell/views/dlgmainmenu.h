@@ -74,6 +74,8 @@ public:
     void SelectClubInList(ClubRef club);
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
+    // Shows a club in the lists: its continent, its country and the club selected.
+    void ShowClub(ClubRef club);
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
@@ -130,6 +132,8 @@ private:
     void OnCountryContextMenu(const QPoint& position);
     void OnContinentSettings();
     void OnClubActivated();
+    // Opens a person view with the window's selection.
+    void OnPersonView(SEditorViews::PersonView SEditorViews::*view);
 
     // Commands.
     void OnNew();
@@ -199,7 +203,10 @@ private:
     QPushButton* squad_ = nullptr;
     QPushButton* comparePlayers_ = nullptr;
     QPushButton* writeDatabase_ = nullptr;
-    std::vector<QPushButton*> assistantButtons_;
+    // The assistants' buttons and menu commands, with the views they open.
+    std::vector<std::pair<QPushButton*, SEditorViews::PersonView SEditorViews::*>>
+        assistantButtons_;
+    std::vector<std::pair<QAction*, SEditorViews::PersonView SEditorViews::*>> assistantActions_;
 
     // Menu commands.
     QAction* new_ = nullptr;

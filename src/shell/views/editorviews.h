@@ -16,6 +16,18 @@ namespace kadrex {
 
 class CAppContext;
 class CDocument;
+class CUserInterface;
+
+// What the main window shows when it opens one of the person views.
+struct SMainMenuSelection {
+    int country = 0;   // the selected country, 0 when none
+    ClubRef club = 0;  // the selected club, 0 when none
+    // Shows a club in the window's lists ("Afficher club").
+    std::function<void(ClubRef club)> showClub;
+    // Opens the player editor on a person over `parent`; empty when the program has none.
+    std::function<void(QWidget* parent, PersonId person)> openPerson;
+    CUserInterface* ui = nullptr;  // the messages of the view
+};
 
 struct SEditorViews {
     // "Paramètres club": the club editor of a club; "Effectif": its squad view.
@@ -37,6 +49,15 @@ struct SEditorViews {
         countrySettings;
     // "Paramètres généraux": the general settings of the document's database.
     std::function<void(QWidget* parent, CAppContext& context, CDocument& document)> generalSettings;
+    // The person views of the "Assistants" and the hidden "Comparer joueurs" button.
+    using PersonView =
+        std::function<void(QWidget* parent, CDocument& document, const SMainMenuSelection&)>;
+    PersonView quickTransfers;    // "Transferts rapides"
+    PersonView searchPlayer;      // "Rechercher joueur"
+    PersonView duplicatePlayers;  // "Joueurs en double ?"
+    PersonView nationalTeams;     // "Sélections nationales"
+    PersonView freeAgents;        // "Agents libres"
+    PersonView comparePlayers;    // "Comparer joueurs"
 };
 
 }  // namespace kadrex
