@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "assets/badges.h"
+#include "assets/rendermanager.h"
 #include "base/userinterface.h"
 #include "persistence/namepool.h"
 #include "persistence/supporttables.h"
@@ -51,6 +52,11 @@ public:
     // Where badges are looked up: the program folder's "badges" and the archive.
     SBadgePlaces BadgePlaces() const;
 
+    // --- the 3D preview ---
+    // The renderer plug-in's one manager; the 3D display is off until the editor enables it at
+    // start-up. Loading failures are told to whatever Ui() is then.
+    CRenderManagerHost& Renderer() { return renderer_; }
+
 private:
     // Passes the archive's messages on to whatever Ui() is when they come.
     class CCurrentUi : public CUserInterface {
@@ -66,6 +72,7 @@ private:
     CUserInterface* ui_;
     CCurrentUi currentUi_{*this};
     std::unique_ptr<CVantorBig> badgeArchive_;
+    CRenderManagerHost renderer_{currentUi_};
 };
 
 }  // namespace kadrex
