@@ -14,6 +14,7 @@
 #include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/database.h"
+#include "dbcheckbadges.h"
 #include "programfolder.h"
 #include "shell/mainmenumodel.h"
 #include "world/repairlog.h"
@@ -31,6 +32,7 @@ const Command kDb{
     "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
     "       kadrex-tool db check [--program FOLDER] DIR\n"
     "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+    "       kadrex-tool db check-badges PROGRAM_DIR\n"
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -40,6 +42,10 @@ const Command kDb{
     "check  loads DIR and prints one line for each value the load repairs changed.\n"
     "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
     "       are replaced one by one, each only when written whole.\n"
+    "check-badges  loads the program's own database of PROGRAM_DIR and prints one line\n"
+    "       for each club whose badge does not exist in all four sizes, neither under\n"
+    "       PROGRAM_DIR/badges nor in PROGRAM_DIR/badges.big (the editor's \"Vérifier\n"
+    "       logos\"). Exit status 3 when it printed a line, 0 when every badge exists.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages).\n"
@@ -140,6 +146,9 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
+    if (verb == "check-badges") {
+        return CheckBadgesCommand(arguments.subspan(1));
+    }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {
         return Usage(kDb);

@@ -2,7 +2,8 @@
 // kadrex-tool's subcommands. Each lives in its own file and registers itself with
 // a static CommandRegistration, so adding one never touches main.cpp.
 //
-// Exit codes: 0 success, 1 failure (one line on stderr), 2 bad usage.
+// Exit codes: 0 success, 1 failure (one line on stderr), 2 bad usage, 3 ran fine and found
+// something (check findings).
 
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@ namespace kadrex::tool {
 inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
+inline constexpr int kFound = 3;
 
 struct Command {
     std::string_view name;     // first word on the command line
