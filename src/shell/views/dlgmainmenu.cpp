@@ -25,9 +25,11 @@
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
+#include "shell/views/dlgerrorlist.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
+#include "world/badgecheck.h"
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"
@@ -349,7 +351,12 @@ void DlgMainMenu::BuildMenus() {
         {"actionFreeAgents", ui::kCmdFreeAgents},
         {"actionCheckBadges", ui::kCmdCheckBadges}};
     for (const auto& [name, text] : assistantCommands) {
-        MarkNotAvailable(MakeAction(assistants, name, text));
+        QAction* action = MakeAction(assistants, name, text);
+        if (text == ui::kCmdCheckBadges) {
+            connect(action, &QAction::triggered, this, &DlgMainMenu::OnCheckBadges);
+        } else {
+            MarkNotAvailable(action);
+        }
     }
 
     // The club list's context menu.
@@ -915,6 +922,26 @@ void DlgMainMenu::OnHistory() {
     history_->show();
     history_->raise();
     history_->activateWindow();
+}
+
+// --- assistants ---
+
+void DlgMainMenu::OnCheckBadges() {
+    const CWorld* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    const std::vector<std::string> lines = CheckBadges(*world, context_.BadgePlaces(), Language());
+    if (lines.empty()) {
+        return;
+    }
+    if (errorList_ == nullptr) {
+        errorList_ = new CDlgErrorList(this);
+    }
+    errorList_->Show(ui::kErrorListTitle, lines);
+    errorList_->show();
+    errorList_->raise();
+    errorList_->activateWindow();
 }
 
 // --- club commands ---

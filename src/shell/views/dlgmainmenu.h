@@ -34,6 +34,7 @@ class CAppContext;
 class CMainMenuPrompts;
 class CWorld;
 class DlgHistory;
+class CDlgErrorList;
 
 // The window listens to every open database: their edits change its lists and statistics,
 // their histories its modified mark and the commands of the "Edition" menu.
@@ -74,6 +75,8 @@ public:
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
+    // The list "Vérifier logos" last showed; nullptr before it showed one.
+    CDlgErrorList* ErrorListView() const { return errorList_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +137,7 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnCheckBadges();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
@@ -192,6 +196,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* showHistory_ = nullptr;
     DlgHistory* history_ = nullptr;
+    CDlgErrorList* errorList_ = nullptr;
     QAction* next_ = nullptr;
     QAction* synchronise_ = nullptr;
     QAction* restoreDefault_ = nullptr;
