@@ -13,8 +13,6 @@
 
 #include "assets/clubcolours.h"
 #include "assets/vantorbig.h"
-#include "assets/views/dibqimage.h"
-#include "assets/views/dlgbadgechooser.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
 #include "editing/lookfields.h"
@@ -23,6 +21,8 @@
 #include "shell/views/qtext.h"
 #include "world/club.h"
 #include "world/country.h"
+#include "world/views/dibqimage.h"
+#include "world/views/dlgbadgechooser.h"
 #include "world/world.h"
 
 namespace kadrex {

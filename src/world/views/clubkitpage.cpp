@@ -12,15 +12,15 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "assets/views/colourswatch.h"
-#include "assets/views/dlgkitcolourpicker.h"
-#include "assets/views/renderpreview.h"
 #include "base/uitexts.h"
 #include "editing/lookfields.h"
 #include "editing/recordaccess.h"
 #include "shell/appcontext.h"
 #include "shell/views/qtext.h"
 #include "world/club.h"
+#include "world/views/colourswatch.h"
+#include "world/views/dlgkitcolourpicker.h"
+#include "world/views/renderpreview.h"
 
 namespace kadrex {
 

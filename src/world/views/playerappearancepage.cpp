@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "assets/views/renderpreview.h"
 #include "base/uitexts.h"
 #include "editing/lookfields.h"
 #include "editing/recordaccess.h"
@@ -20,6 +19,7 @@
 #include "world/club.h"
 #include "world/player.h"
 #include "world/squadclub.h"
+#include "world/views/renderpreview.h"
 
 namespace kadrex {
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "assets/views/dlgbadgechooser.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
 #include "shell/views/qtext.h"
 #include "support/views/demodocument.h"
 #include "world/club.h"
 #include "world/country.h"
+#include "world/views/dlgbadgechooser.h"
 #include "world/world.h"
 
 namespace kadrex {

@@ -12,14 +12,14 @@
 #include <QTest>
 
 #include "assets/kit.h"
-#include "assets/views/colourswatch.h"
-#include "assets/views/dlgkitcolourpicker.h"
-#include "assets/views/renderpreview.h"
 #include "base/uitexts.h"
 #include "support/views/demodocument.h"
 #include "support/views/recordedcalls.h"
 #include "world/club.h"
 #include "world/country.h"
+#include "world/views/colourswatch.h"
+#include "world/views/dlgkitcolourpicker.h"
+#include "world/views/renderpreview.h"
 #include "world/world.h"
 
 namespace kadrex {

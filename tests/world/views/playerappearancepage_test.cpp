@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "assets/views/renderpreview.h"
 #include "base/uitexts.h"
 #include "support/views/demodocument.h"
 #include "support/views/recordedcalls.h"
 #include "world/player.h"
 #include "world/views/clubkitpage.h"
+#include "world/views/renderpreview.h"
 #include "world/world.h"
 
 namespace kadrex {

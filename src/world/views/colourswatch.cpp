@@ -1,4 +1,4 @@
-#include "assets/views/colourswatch.h"
+#include "world/views/colourswatch.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "assets/views/dlgkitcolourpicker.h"
+#include "world/views/dlgkitcolourpicker.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "assets/views/dlgbadgechooser.h"
+#include "world/views/dlgbadgechooser.h"
 
 #include <QCollator>
 #include <QDialogButtonBox>
@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "assets/views/dibqimage.h"
 #include "base/uitexts.h"
 #include "shell/views/qtext.h"
+#include "world/views/dibqimage.h"
 
 namespace kadrex {
 

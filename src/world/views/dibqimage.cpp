@@ -1,4 +1,4 @@
-#include "assets/views/dibqimage.h"
+#include "world/views/dibqimage.h"
 
 #include "assets/vantorbig.h"
 

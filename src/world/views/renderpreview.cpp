@@ -1,4 +1,4 @@
-#include "assets/views/renderpreview.h"
+#include "world/views/renderpreview.h"
 
 #include <QImage>
 #include <QPainter>
