@@ -192,7 +192,7 @@ void Save(benchmark::State& state) {
     kadrex::CNullProgress progress;
     kadrex::CScriptedUserInterface ui;
     for (auto _ : state) {
-        if (!kadrex::Save(*world, progress, ui)) {
+        if (kadrex::Save(*world, progress, ui) != kadrex::ESaveResult::kSaved) {
             state.SkipWithError("the save failed");
             break;
         }

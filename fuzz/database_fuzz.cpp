@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Load(*world, Folder());
     CNullProgress progress;
     CSilentUserInterface ui;
-    Check(Save(*world, progress, ui), "saved");
+    // Cups that name a format are not saved: this world has no cup formats.
+    Check(Save(*world, progress, ui) != ESaveResult::kFailed, "saved");
 
     // Names read from outside may be cleaned once more after the first write; from the second
     // write on the text is settled.

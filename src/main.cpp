@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 
 #if KADREX_WITH_VIEWS
+#include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
 #endif
 
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     kadrex::EditorHooks editor;
 #if KADREX_WITH_VIEWS
     editor.run = [argc, argv](kadrex::CAppContext& context) {
-        return kadrex::RunEditor(context, argc, argv);
+        kadrex::SEditorViews views;
+        kadrex::AddCompetitionViews(views);
+        return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {
         kadrex::ShowStartupMessage(text, argc, argv);

@@ -166,7 +166,29 @@ inline constexpr std::string_view kNoDefaultDatabase =
 inline constexpr std::string_view kEmptyDatabaseNote =
     "Le chargement des bases n'est pas encore disponible : la base est vide.";
 inline constexpr std::string_view kClubFileNotRead = "Ce fichier club n'a pas pu être lu.";
+// A database loaded without the cup formats its cups name (the program folder's
+// script/CupAlloc.txt lacks them): said after the load, and when a save or an export is refused.
+// The numbers of the formats follow the first text.
+inline constexpr std::string_view kMissingCupFormats =
+    "Les formats de coupe suivants manquent dans script/CupAlloc.txt du dossier du programme : ";
+inline constexpr std::string_view kMissingCupFormatsLoaded =
+    ".\nLes coupes qui les utilisent ont été chargées sans leurs journées, leurs primes et leur "
+    "script : cette base ne pourra pas être sauvegardée ni exportée.";
+inline constexpr std::string_view kMissingCupFormatsNotSaved =
+    ".\nLa base n'a pas été sauvegardée : ses coupes perdraient leurs journées, leurs primes et "
+    "leur script. Ouvrez-la avec le dossier du programme qui contient ces formats.";
 inline constexpr std::string_view kDatabasePosition = "Base de données %d / %d";
+
+// Lines of the squad check shown when a squad view is confirmed, and the two answers.
+inline constexpr std::string_view kSquadCheckBadName = "Le nom d’au moins un joueur est incorrect.";
+inline constexpr std::string_view kSquadCheckTooFewPlayers =
+    "Vous devez avoir au moins 14 joueurs dans votre effectif.";
+inline constexpr std::string_view kSquadCheckOneManager = "Vous ne pouvez avoir qu’un manager.";
+inline constexpr std::string_view kSquadCheckOneCommitteePresident =
+    "Vous ne pouvez avoir qu’un président du comité.";
+inline constexpr std::string_view kSquadCheckOnePresident = "Vous ne pouvez avoir qu’un président.";
+inline constexpr std::string_view kBtnOk = "OK";
+inline constexpr std::string_view kBtnCloseAnyway = "Peu importe";
 
 // Lines the batch build prints to the standard output.
 inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language %d\n";

@@ -9,13 +9,6 @@ namespace kadrex {
 
 namespace {
 
-constexpr int32_t kMarkNationalTeams = 29;
-constexpr int32_t kMarkEuroSupercup = 30;
-constexpr int32_t kMarkChampionsLeagueFinal = 31;
-constexpr int32_t kMarkUefaCupFinal = 32;
-constexpr int32_t kMarkWorldClubChamp = 33;
-constexpr int32_t kMarkIntertoto = 34;
-
 // The mark a node writes on its days in `variant`; nothing for the kinds that mark nothing.
 std::optional<int32_t> MarkOf(const CDBCompetition& node, int variant) {
     const int32_t roundKind = node.roundKind;

@@ -11,6 +11,15 @@ namespace kadrex {
 
 class CDBCompetition;
 
+// The marks that are not round kinds.
+inline constexpr int32_t kMarkIndoor = 26;         // an indoor competition plays
+inline constexpr int32_t kMarkNationalTeams = 29;  // qualifiers, World Cup, European championship
+inline constexpr int32_t kMarkEuroSupercup = 30;
+inline constexpr int32_t kMarkChampionsLeagueFinal = 31;
+inline constexpr int32_t kMarkUefaCupFinal = 32;
+inline constexpr int32_t kMarkWorldClubChamp = 33;
+inline constexpr int32_t kMarkIntertoto = 34;
+
 class DayMarkTable {
 public:
     static constexpr int kVariants = 2;

@@ -1,6 +1,7 @@
 #include "competitions/dbcompetition.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "base/cp1252.h"
 #include "competitions/competitionregistry.h"
@@ -74,6 +75,60 @@ CDBCompetition::CDBCompetition(CompetitionId id, CompetitionId rootId, ENodeType
 }
 
 CDBCompetition::~CDBCompetition() = default;
+
+CDBCompetition::CDBCompetition(const CDBCompetition& other)
+    : names(other.names),
+      scriptStart(other.scriptStart),
+      matchdays(other.matchdays),
+      roundKind(other.roundKind),
+      substitutes(other.substitutes),
+      prevId(other.prevId),
+      nextId(other.nextId),
+      money(other.money),
+      level(other.level),
+      id_(other.id_),
+      rootId_(other.rootId_),
+      type_(other.type_),
+      sources_(other.sources_),
+      targets_(other.targets_) {}
+
+CDBCompetition& CDBCompetition::operator=(const CDBCompetition& other) {
+    // The node stays in its registry; a walk along its links is not the record's.
+    names = other.names;
+    scriptStart = other.scriptStart;
+    matchdays = other.matchdays;
+    roundKind = other.roundKind;
+    substitutes = other.substitutes;
+    prevId = other.prevId;
+    nextId = other.nextId;
+    money = other.money;
+    level = other.level;
+    id_ = other.id_;
+    rootId_ = other.rootId_;
+    type_ = other.type_;
+    sources_ = other.sources_;
+    targets_ = other.targets_;
+    return *this;
+}
+
+std::unique_ptr<CDBCompetition> CDBCompetition::Clone() const {
+    return std::unique_ptr<CDBCompetition>(new CDBCompetition(*this));
+}
+
+bool CDBCompetition::AssignFrom(const CDBCompetition& other) {
+    if (&other == this) {
+        return true;
+    }
+    if (typeid(other) != typeid(*this) || other.id_ != id_) {
+        return false;
+    }
+    AssignSameClass(other);
+    return true;
+}
+
+void CDBCompetition::AssignSameClass(const CDBCompetition& other) {
+    *this = other;
+}
 
 CDBCompetition* CDBCompetition::Find(CompetitionId id) const {
     if (registry_ == nullptr || id.IsNone()) {

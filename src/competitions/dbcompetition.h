@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,9 +51,15 @@ public:
     static constexpr size_t kNameWidth = 128;
 
     CDBCompetition(CompetitionId id, CompetitionId rootId, ENodeType type);
-    CDBCompetition(const CDBCompetition&) = delete;
-    CDBCompetition& operator=(const CDBCompetition&) = delete;
     virtual ~CDBCompetition();
+
+    // A copy of the node's record outside any registry: a view's working copy, or the state an
+    // edit keeps for its undo. Id, links and script position are copied as they are.
+    virtual std::unique_ptr<CDBCompetition> Clone() const;
+    // Gives this node the record of `other`, a node of the same class with the same id (a
+    // copy of this node, edited), keeping this node's place in its registry. False, changing
+    // nothing, for another class or id.
+    bool AssignFrom(const CDBCompetition& other);
 
     CompetitionId Id() const { return id_; }
     int Owner() const { return id_.Owner(); }
@@ -148,6 +155,13 @@ public:
     CWorld* World() const;
 
 protected:
+    // Copies the record, not the registry holding the node nor a walk in progress along its
+    // links. Protected against slicing: copy a node through Clone, or as its own class.
+    CDBCompetition(const CDBCompetition& other);
+    CDBCompetition& operator=(const CDBCompetition& other);
+    // Assigns the record of `other`, which AssignFrom has checked to be of this node's class.
+    virtual void AssignSameClass(const CDBCompetition& other);
+
     // The script module of the registry (the stand-in without one).
     CScriptAccess& Scripts() const;
     // Owner put in place of a negative owner in ids read by this node: the owner of its tree.

@@ -16,6 +16,10 @@ public:
 
     CDBCup(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBCup>(*this);
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,
@@ -44,6 +48,11 @@ public:
     uint16_t cupWord = 0;                                          // kept for the game
     int32_t cupValue = 0;                                          // kept for the game
     std::array<std::array<int32_t, kRoundSlots>, 4> roundMoney{};  // [money index][round slot]
+
+protected:
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBCup&>(other);
+    }
 };
 
 // A Swiss relegation cup: a cup whose extra text is its level. Its text record carries the
@@ -52,11 +61,18 @@ class CDBRelSwitzerland : public CDBCup {
 public:
     CDBRelSwitzerland(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBRelSwitzerland>(*this);
+    }
+
     bool WriteExtraText(CKLFile& file) const override;
     bool ReadExtraText(CKLFile& file) override;
 
 protected:
     std::string_view TextTypeLine() const override;
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBRelSwitzerland&>(other);
+    }
 };
 
 }  // namespace kadrex

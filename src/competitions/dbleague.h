@@ -54,6 +54,10 @@ class CDBLeague : public CDBLeagueBase {
 public:
     CDBLeague(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBLeague>(*this);
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,
@@ -79,6 +83,11 @@ public:
     uint8_t extraRule = 0;          // kept for the game
     uint8_t attendanceFactor = 10;  // per cent, 1..200
     uint8_t wageFactor = 100;       // per cent, 1..250
+
+protected:
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBLeague&>(other);
+    }
 
 private:
     // Team `index` as the text stream stores it.

@@ -19,6 +19,10 @@ public:
 
     CDBPool(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBPool>(*this);
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,
@@ -45,6 +49,11 @@ public:
     std::array<CompetitionId, kMaxChecks> checkIds{};
     // Script entries filled by the level-pool builder.
     std::vector<ScriptEntry> ownScript;
+
+protected:
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBPool&>(other);
+    }
 
 private:
     int32_t teamCount_ = 0;

@@ -14,8 +14,17 @@ public:
     // A root is its own tree's root.
     explicit CDBRoot(CompetitionId id);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBRoot>(*this);
+    }
+
     int32_t ownerNumber;              // the owner byte of the id
     std::array<uint32_t, 4> extra{};  // kept for the game; nothing here sets them
+
+protected:
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBRoot&>(other);
+    }
 };
 
 }  // namespace kadrex

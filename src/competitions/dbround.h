@@ -11,6 +11,10 @@ class CDBRound : public CDBCompetition {
 public:
     CDBRound(CompetitionId id, CompetitionId rootId);
 
+    std::unique_ptr<CDBCompetition> Clone() const override {
+        return std::make_unique<CDBRound>(*this);
+    }
+
     bool ReadText(CKLFile& file, uint32_t version) override;
     bool WriteText(CKLFile& file, std::optional<int> ownerOverride) const override;
     void WriteBinary(CMemStream& stream, uint32_t flags,
@@ -25,6 +29,11 @@ public:
     int32_t teamCount = 0;
     uint32_t legRules = 0;   // BEG_ flags
     uint32_t legRules2 = 0;  // BEG_ flags
+
+protected:
+    void AssignSameClass(const CDBCompetition& other) override {
+        *this = static_cast<const CDBRound&>(other);
+    }
 };
 
 }  // namespace kadrex

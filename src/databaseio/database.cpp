@@ -6,8 +6,12 @@
 #include "base/progress.h"
 #include "base/strings.h"
 #include "base/userinterface.h"
+#include "databaseio/cupformats.h"
+#include "databaseio/loadcheck.h"
+#include "databaseio/personextras.h"
 #include "persistence/klfile.h"
 #include "persistence/recordversion.h"
+#include "world/namegroups.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/repairlog.h"
@@ -76,19 +80,32 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
         country.ReadText(file);
         country.AfterReading();
     }
+    world.missingCupFormats = MissingCupFormats(world);
+    // The values the game's records have no place for, given while the references they hold
+    // are still in text form like the records' own.
+    const std::vector<SPersonExtras> extras = ReadPersonExtras(folder);
+    ApplyPersonExtras(world, extras, {EPersonPlace::kClub, EPersonPlace::kManager});
     // References of every country can name clubs of every other: translate them all before
     // any repair looks a club up.
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         world.Country(n).ResolveTextReferences();
     }
+    // Persons take their default languages from their countries: those first.
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        world.Country(n).Repair(log);
+        RepairCountryLanguages(world.Country(n));
     }
-    LoadRules(world, log);
-    LoadWithout(world, log);
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world.Country(n).Repair();
+    }
+    LoadRules(world);
+    LoadWithout(world);
+    ApplyPersonExtras(world, extras, {EPersonPlace::kWithout});
+    if (log != nullptr) {
+        ReportLoadChanges(world, folder, *log);
+    }
 }
 
-bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
+ESaveResult Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
     // The caller's texts stay where the string table has none of its own.
     if (HasStr(kSaveTitle)) {
         progress.SetTitle(Str(kSaveTitle));
@@ -97,10 +114,14 @@ bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
         progress.SetNotice(Str(kSaveNotice));
     }
     progress.SetRange(0, kCountrySlots);
+    // Its cups hold less than their files: writing them would lose the rest.
+    if (!world.missingCupFormats.empty()) {
+        return ESaveResult::kMissingCupFormats;
+    }
     // A world without a folder has nowhere to go (it would land in the current folder).
     if (world.folder.empty()) {
         ui.Message(Str(kSaveFailed));
-        return false;
+        return ESaveResult::kFailed;
     }
     world.RebuildTextNumbering();
 
@@ -116,6 +137,7 @@ bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
     }
     failed |= !SaveRules(world);
     failed |= !SaveWithout(world);
+    failed |= !SavePersonExtras(world);
     progress.SetPosition(kCountrySlots);
 
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
@@ -124,7 +146,7 @@ bool Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
     if (failed) {
         ui.Message(Str(kSaveFailed));
     }
-    return !failed;
+    return failed ? ESaveResult::kFailed : ESaveResult::kSaved;
 }
 
 bool SaveRules(const CWorld& world) {
@@ -144,22 +166,25 @@ void LoadRules(CWorld& world, CRepairLog* log) {
     }
 }
 
+bool WriteWithoutText(CKLFile& file, const CWorld& world) {
+    std::vector<const CPlayer*> players;
+    for (PersonId id : world.clubless) {
+        if (const CPlayer* player = world.FindPerson(id)) {
+            players.push_back(player);
+        }
+    }
+    bool ok = file.WriteBegin(kWithoutTag);
+    ok &= file.WriteInt(static_cast<int32_t>(players.size()));
+    for (const CPlayer* player : players) {
+        ok &= WritePlayerText(file, *player);
+    }
+    ok &= file.WriteEnd(kWithoutTag);
+    return ok;
+}
+
 bool SaveWithout(const CWorld& world) {
-    return WriteFile(WithoutFilePath(world.folder), [&world](CKLFile& file) {
-        std::vector<const CPlayer*> players;
-        for (PersonId id : world.clubless) {
-            if (const CPlayer* player = world.FindPerson(id)) {
-                players.push_back(player);
-            }
-        }
-        bool ok = file.WriteBegin(kWithoutTag);
-        ok &= file.WriteInt(static_cast<int32_t>(players.size()));
-        for (const CPlayer* player : players) {
-            ok &= WritePlayerText(file, *player);
-        }
-        ok &= file.WriteEnd(kWithoutTag);
-        return ok;
-    });
+    return WriteFile(WithoutFilePath(world.folder),
+                     [&world](CKLFile& file) { return WriteWithoutText(file, world); });
 }
 
 void LoadWithout(CWorld& world, CRepairLog* log) {

@@ -12,6 +12,7 @@
 
 namespace kadrex {
 
+class CKLFile;
 class CProgress;
 class CRepairLog;
 class CUserInterface;
@@ -24,17 +25,32 @@ std::filesystem::path WithoutFilePath(const std::filesystem::path& folder);
 
 // Loads the database in `folder` into `world`: clears the id remap, makes `folder` the
 // world's folder (folder/Badge its badge folder) and resets the world to its created state;
-// reads every country file there is (names looked up case-insensitively), runs the post-load
-// passes of every country (references, then repairs and numbering), then reads the rules and
-// the players without a club. What the repairs change is reported to `log` when given.
+// reads the program's cup formats (world.scriptFolder), every country file there is (names
+// looked up case-insensitively) and notes the cup formats its cups name that are missing
+// (world.missingCupFormats); gives the persons of the country files the values of the person
+// extras file (databaseio/personextras.h); runs the post-load passes of every country
+// (references, the countries' languages, then repairs and numbering); then reads the rules and
+// the players without a club (and gives those their extra values). With `log`, every value the
+// load changed is reported to it afterwards (databaseio/loadcheck.h).
 void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log = nullptr);
 
-// Saves the world into its folder (the folder must exist): every country file, the rules and
-// the players without a club, with progress (range 0..207, string 835 per country). Each
-// file is replaced atomically; when any failed, message 798 is shown once through `ui` after
-// all were tried, and the failed files keep their previous content. True when every file was
-// written. A world without a folder writes nothing and reports 798.
-bool Save(CWorld& world, CProgress& progress, CUserInterface& ui);
+// How a save ended.
+enum class ESaveResult {
+    kSaved,
+    kFailed,  // some files could not be written (message 798 was shown)
+    // Nothing was written: the world was loaded without the formats of some of its cups
+    // (world.missingCupFormats), so its cups hold less than their files. Load it again with the
+    // program folder whose script/CupAlloc.txt has them.
+    kMissingCupFormats,
+};
+
+// Saves the world into its folder (the folder must exist): every country file, the rules, the
+// players without a club and the person extras, with progress (range 0..207, string 835 per
+// country). Each file is replaced atomically; when any failed, message 798 is shown once
+// through `ui` after all were tried, and the failed files keep their previous content. A world
+// without a folder writes nothing and reports 798; a world loaded without the formats of its
+// cups writes nothing and shows nothing (kMissingCupFormats: the caller says why).
+ESaveResult Save(CWorld& world, CProgress& progress, CUserInterface& ui);
 
 // "Rules.sav" of the world's folder. SaveRules: true when written (the world's text club
 // numbering must be current). LoadRules: reads it when present and checks its references;
@@ -46,6 +62,8 @@ void LoadRules(CWorld& world, CRepairLog* log = nullptr);
 // person in the world for each record and appends it to the world's list of players without
 // a club; nothing when the file is missing.
 bool SaveWithout(const CWorld& world);
+// The "WITHOUT" record of the world's players without a club, as SaveWithout writes it.
+bool WriteWithoutText(CKLFile& file, const CWorld& world);
 void LoadWithout(CWorld& world, CRepairLog* log = nullptr);
 
 }  // namespace kadrex

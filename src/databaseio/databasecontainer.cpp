@@ -18,6 +18,7 @@
 #include "base/strings.h"
 #include "base/userinterface.h"
 #include "databaseio/database.h"
+#include "databaseio/personextras.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
@@ -192,8 +193,13 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     world.badgeFolder = scratchFolder / "Badge";
     // The save's own failure message is the caller's to show: the result says it.
     CSilentUserInterface silent;
-    if (!Save(world, progress, silent)) {
-        return EExportResult::kCannotWrite;
+    switch (Save(world, progress, silent)) {
+        case ESaveResult::kSaved:
+            break;
+        case ESaveResult::kMissingCupFormats:
+            return EExportResult::kMissingCupFormats;
+        case ESaveResult::kFailed:
+            return EExportResult::kCannotWrite;
     }
 
     CFormWriter writer;
@@ -259,6 +265,12 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     if (cancelled) {
         writer.Discard();
         return EExportResult::kCancelled;
+    }
+    const std::string extras = PersonExtrasText(world);
+    if (!writer.AddChunk(
+            EChunkKind::PersonExtras,
+            std::span(reinterpret_cast<const uint8_t*>(extras.data()), extras.size()))) {
+        return EExportResult::kCannotWrite;
     }
     return writer.Close() ? EExportResult::kDone : EExportResult::kCannotWrite;
 }
@@ -328,6 +340,7 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
     // so a folder that refuses files or a disk that fills up half-way leaves the database as
     // it was.
     std::map<uint32_t, std::unique_ptr<platform::CAtomicFile>> countries;
+    std::unique_ptr<platform::CAtomicFile> extras;
     bool countryFailed = false;
     bool pictureFailed = false;
     CFormReader reader;
@@ -347,6 +360,14 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
                 countryFailed = !file->Open(path) ||
                                 !file->Write(std::as_bytes(std::span(chunk->bytes).subspan(4)));
                 countries[number] = std::move(file);  // a later chunk of a country wins
+                break;
+            }
+            case EChunkKind::PersonExtras: {
+                // Staged with the country files, whose persons its keys name.
+                auto file = std::make_unique<platform::CAtomicFile>();
+                countryFailed = !file->Open(PathForWriting(PersonExtrasFilePath(world.folder))) ||
+                                !file->Write(std::as_bytes(std::span(chunk->bytes)));
+                extras = std::move(file);  // a later chunk wins
                 break;
             }
             case EChunkKind::Badge:
@@ -369,7 +390,11 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
     for (auto& [number, file] : countries) {
         countryFailed |= !file->Commit();
     }
+    if (extras) {
+        countryFailed |= !extras->Commit();
+    }
     countries.clear();
+    extras.reset();
 
     Load(world, world.folder);
     progress.SetPosition(scale.Maximum());

@@ -22,6 +22,9 @@ enum class EExportResult {
     kDone,
     kCancelled,    // the user cancelled; no container was written
     kCannotWrite,  // the container, or the scratch copy of the database, could not be written
+    // The world was loaded without the formats of some of its cups (the save refuses it); no
+    // container was written.
+    kMissingCupFormats,
 };
 
 // How a container import ended.
@@ -50,7 +53,9 @@ SContainerFolders ProgramContainerFolders(const std::filesystem::path& programFo
 // `scratchFolder` (deleted and created again, with the remark "temp directory"); then, for
 // countries 1 to 206, the country file becomes a country chunk (its number as prefix) and
 // each club's badge pictures in `folders.badges` (sizes 256, 128, 64, 32 by the club's
-// badge name template; missing ones skipped) become badge chunks, clubs in id order.
+// badge name template; missing ones skipped) become badge chunks, clubs in id order. Last
+// comes the person extras chunk: the world's person extras file (with no entry when no person
+// holds an extra value, so that an import leaves no older values behind).
 // Progress: title 829, notice 830 with the target, status 831, then status 832 per club
 // with a range of the number of clubs. Cancel is read between countries and between clubs.
 // The target is replaced only when the container was written whole: a cancel or a failure
@@ -72,8 +77,10 @@ bool IsSoundDatabaseContainer(std::span<const uint8_t> container);
 // beside their targets first and put in place only when all were written; for a country
 // that comes twice the last one counts), badge chunks go to `folders.badges` and picture
 // chunks to `folders.pictures` (each file replaced atomically), and the world is re-created
-// from its country list and loaded from its folder. Files of the folder the container does
-// not carry (Rules.sav, Without.sav, countries it lacks) are kept and loaded. Progress:
+// from its country list and loaded from its folder. A person extras chunk replaces the
+// folder's person extras file along with the country files. Files of the folder the container
+// does not carry (Rules.sav, Without.sav, countries it lacks, the person extras file of a
+// container from before that chunk) are kept and loaded. Progress:
 // status 828 with the container's length as range. Runs to its end; it does not read
 // cancel.
 EImportResult ImportDatabaseContainer(CWorld& world, const std::filesystem::path& source,

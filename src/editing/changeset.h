@@ -18,12 +18,14 @@ struct SChangeSet {
     std::set<CompetitionId> competitions;
     // The players-without-club list.
     bool clubless = false;
+    // The world's rules record (international cup names, holders and final venues).
+    bool rules = false;
     // Everything: the whole world was replaced (a load or an import).
     bool everything = false;
 
     bool Empty() const {
         return countries.empty() && clubs.empty() && persons.empty() && competitions.empty() &&
-               !clubless && !everything;
+               !clubless && !rules && !everything;
     }
     // Whether a view showing the club (or a person of it) must refresh.
     bool Touches(ClubId club) const {
@@ -36,6 +38,7 @@ struct SChangeSet {
         persons.insert(other.persons.begin(), other.persons.end());
         competitions.insert(other.competitions.begin(), other.competitions.end());
         clubless = clubless || other.clubless;
+        rules = rules || other.rules;
         everything = everything || other.everything;
     }
 };

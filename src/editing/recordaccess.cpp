@@ -25,6 +25,10 @@ CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
     return nullptr;
 }
 
+CRules* SRecordAccess<CRules>::Find(CWorld& world, Key key) {
+    return key == 0 ? &world.rules : nullptr;
+}
+
 CDBCompetition* FindCompetition(CWorld& world, CompetitionId id) {
     return world.Competitions().Find(id);
 }

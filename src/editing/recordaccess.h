@@ -15,6 +15,7 @@ class CCountry;
 class CWorld;
 struct CClub;
 struct CPlayer;
+struct CRules;
 
 template <class Record>
 struct SRecordAccess;
@@ -40,6 +41,14 @@ struct SRecordAccess<CPlayer> {
     using Key = PersonId;
     static CPlayer* Find(CWorld& world, Key key);
     static void Note(SChangeSet& changes, Key key) { changes.persons.insert(key); }
+};
+
+// The world's one rules record; its key is always 0.
+template <>
+struct SRecordAccess<CRules> {
+    using Key = int;
+    static CRules* Find(CWorld& world, Key key);
+    static void Note(SChangeSet& changes, Key) { changes.rules = true; }
 };
 
 CDBCompetition* FindCompetition(CWorld& world, CompetitionId id);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr ChunkTag kTags[] = {
     {0, 0, 0, 0},         {'C', 'O', 'U', 'N'}, {'C', 'L', 'U', 'B'}, {'P', 'L', 'A', 'Y'},
-    {'B', 'A', 'D', 'G'}, {'K', 'I', 'T', ' '}, {'P', 'L', 'I', 'M'},
+    {'B', 'A', 'D', 'G'}, {'K', 'I', 'T', ' '}, {'P', 'L', 'I', 'M'}, {'P', 'E', 'X', 'T'},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   Club, Player  a record's binary image
 //   Badge, Picture  a file name (8-bit text, NUL-terminated), then the bytes of that file
 //   Kit      recognised, nothing writes or reads it
+//   PersonExtras  the bytes of a database folder's person extras file
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,9 @@ enum class EChunkKind : uint8_t {
     Badge = 4,    // "BADG"
     Kit = 5,      // "KIT " (the fourth character is a blank)
     Picture = 6,  // "PLIM"
+    // "PEXT": this program's person extras file of a database folder (databaseio/
+    // personextras.h), whole. Readers that do not know the tag take it as Unknown and skip it.
+    PersonExtras = 7,
 };
 
 using ChunkTag = std::array<uint8_t, 4>;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/uitexts.h"
 #include "base/userinterface.h"
+#include "databaseio/cupformats.h"
 #include "databaseio/database.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
@@ -38,7 +40,7 @@ bool LoadDatabase(CWorld& world, const fs::path& folder) {
 bool SaveDatabase(CAppContext&, CWorld& world, CProgress& progress) {
     // Runs on the worker thread: the failure is shown by the command afterwards.
     CSilentUserInterface silent;
-    return Save(world, progress, silent);
+    return Save(world, progress, silent) == ESaveResult::kSaved;
 }
 
 EExportResult ExportDatabase(CAppContext& context, CWorld& world, const fs::path& target,
@@ -65,6 +67,20 @@ EImportResult ImportDatabase(CAppContext& context, CWorld& world, const fs::path
                              CProgress& progress) {
     return ImportDatabaseContainer(
         world, source, ProgramContainerFolders(context.settings.programFolder), progress);
+}
+
+bool WarnOfMissingCupFormats(CUserInterface& ui, const CWorld& world) {
+    if (world.missingCupFormats.empty()) {
+        return false;
+    }
+    ui.Message(std::string(ui::kMissingCupFormats) + CupFormatList(world.missingCupFormats) +
+               std::string(ui::kMissingCupFormatsLoaded));
+    return true;
+}
+
+std::string MissingCupFormatsRefusal(const CWorld& world) {
+    return std::string(ui::kMissingCupFormats) + CupFormatList(world.missingCupFormats) +
+           std::string(ui::kMissingCupFormatsNotSaved);
 }
 
 SDatabaseEntryPoints AvailableDatabaseEntryPoints() {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "databaseio/databasecontainer.h"  // EExportResult, EImportResult
 
@@ -25,6 +26,7 @@ namespace kadrex {
 
 class CAppContext;
 class CProgress;
+class CUserInterface;
 class CWorld;
 
 // --- The entry points (databasecommands.cpp; BuildMasterData comes with the master build) ---
@@ -55,6 +57,14 @@ EImportResult ImportDatabase(CAppContext& context, CWorld& world,
 // or the user declined is no failure.
 bool BuildMasterData(CAppContext& context, CWorld& world, int language, bool batch,
                      uint32_t buildFlags, CProgress& progress);
+
+// --- Cup formats ---
+
+// Shown once a world is loaded whose cups name formats it lacks (world.missingCupFormats);
+// nothing for a world that lacks none. True when something was said.
+bool WarnOfMissingCupFormats(CUserInterface& ui, const CWorld& world);
+// Why such a world is not saved or exported (a save refuses it).
+std::string MissingCupFormatsRefusal(const CWorld& world);
 
 // --- What the commands call ---
 

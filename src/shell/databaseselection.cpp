@@ -53,6 +53,7 @@ CWorld* OpenDatabase(CAppContext& context, std::string_view name,
     const fs::path folder = DatabasesFolder(context.documentsFolder) / name;
     SetDatabaseFolder(*world, folder);
     load(*world, folder);
+    WarnOfMissingCupFormats(context.Ui(), *world);
     return world;
 }
 

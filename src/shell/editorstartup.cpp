@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "shell/appcontext.h"
+#include "shell/databasecommands.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseselection.h"
 
@@ -24,6 +25,7 @@ CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& 
     SetDatabaseFolder(*world, databaseFolder);
     if (entries.load) {
         entries.load(*world, databaseFolder);
+        WarnOfMissingCupFormats(context.Ui(), *world);
     }
     context.settings.databaseLanguage = world->language;
     return world;

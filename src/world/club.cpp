@@ -385,6 +385,9 @@ bool CClub::ReadText(CKLFile& file, int number) {
     // and the pair is remembered for references read later. A person whose record is missing
     // is discarded and ends the list (the counts of a damaged record cannot be trusted).
     squad.Clear();
+    if (owner != nullptr) {
+        owner->BeginImportScope(id);  // the club's persons and their references read together
+    }
     const uint8_t nationality = static_cast<uint8_t>(Country());
     for (int pass = 0; pass < 2; ++pass) {
         const bool staffPass = pass == 1;

@@ -11,6 +11,7 @@
 #include "persistence/recordversion.h"
 #include "world/buildreportsink.h"
 #include "world/date.h"
+#include "world/namegroups.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/repairlog.h"
@@ -137,11 +138,18 @@ std::unique_ptr<CClub> CCountry::ExtractClub(ClubId id) {
 }
 
 bool CCountry::DeleteClub(ClubId id) {
+    return RemoveClub(id) != nullptr;
+}
+
+std::unique_ptr<CClub> CCountry::RemoveClub(ClubId id) {
     const ClubId key = WithoutSecondTeam(id);
     if (LocalNumber(key) == kNationalTeamLocal || !clubs_.contains(key)) {
-        return false;
+        return nullptr;
     }
     for (auto& [otherId, club] : clubs_) {
+        if (otherId == key) {
+            continue;  // handed back to the caller as it stands
+        }
         if (WithoutSecondTeam(club->partner) == key) {
             club->partner = 0;
         }
@@ -161,8 +169,7 @@ bool CCountry::DeleteClub(ClubId id) {
             }
         }
     }
-    clubs_.erase(key);
-    return true;
+    return ExtractClub(key);
 }
 
 void CCountry::RebuildTextNumbering() {
@@ -776,7 +783,7 @@ void CCountry::WriteBinary(CMemStream& stream, int language, uint32_t mode,
     stream.PutByte(ruleBytes[13]);
     stream.PutByte(climate);
 
-    const uint8_t group = DefaultLanguage();
+    const uint8_t group = CountryNameGroup(*this);
     stream.PutByte(group);
     stream.PutWord(NameIndexOf(pool, group, kNameMaleFirst, presidentFirstName.view()));
     stream.PutWord(NameIndexOf(pool, group, kNameSurname, presidentSurname.view()));

@@ -101,10 +101,13 @@ public:
     CClub* FindClub(ClubId id) const;
     // Takes the club out of the map and returns it (its people are the caller's business).
     std::unique_ptr<CClub> ExtractClub(ClubId id);
-    // "Supprimer club": refused (false) for the national team and unknown ids. Clubs of this
-    // country naming it as partner or rival get 0 there, its first- and second-team ids leave
-    // every league (kind 1, numbers 0..19) of the country, and it is destroyed. Its persons stay
-    // in the registry, in no squad.
+    // "Supprimer club" without destroying the club: refused (nullptr, nothing changed) for the
+    // national team and unknown ids. Clubs of this country naming it as partner or first or
+    // second rival get 0 there, its first- and second-team ids leave every league (kind 1,
+    // numbers 0..19) of the country, and it leaves the club map; the caller owns it. Its
+    // persons stay in the registry, in no squad.
+    std::unique_ptr<CClub> RemoveClub(ClubId id);
+    // RemoveClub, then the club is destroyed; false when it was refused.
     bool DeleteClub(ClubId id);
     CClub* NationalTeam() const { return FindClub(MakeClubId(index_, kNationalTeamLocal)); }
 

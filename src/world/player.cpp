@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "world/namegroups.h"
 #include "world/recordio.h"
 #include "world/world.h"
 
@@ -288,13 +289,13 @@ void ResolvePlayerReferences(CPlayer& player) {
         return;
     }
     for (ClubRef* ref : {&player.firstClub, &player.previousClub, &player.favouriteClub,
-                         &player.favouritePlayerClub, &player.loanedFrom}) {
+                         &player.favouritePlayerClub, &player.loanedFrom, &player.neverSignsFor}) {
         *ref = world->FromTextReference(*ref);
     }
-    const auto remapped = world->IdRemap().find(player.favouritePlayer);
-    if (player.favouritePlayer != 0 && remapped != world->IdRemap().end()) {
-        player.favouritePlayer = remapped->second;
+    for (CHistoryEntry& entry : player.history) {
+        entry.club = world->FromTextReference(entry.club);
     }
+    player.favouritePlayer = world->RemappedReference(player.id, player.favouritePlayer);
 }
 
 void RepairPlayer(CPlayer& player, int clubCountry) {
@@ -394,6 +395,12 @@ void RepairPlayer(CPlayer& player, int clubCountry) {
             player.favouritePlayer = 0;
         }
     }
+    // A history entry keeps its dates and figures when its club is gone; only the club goes.
+    for (CHistoryEntry& entry : player.history) {
+        if (entry.club != 0 && world != nullptr && world->FindClub(entry.club) == nullptr) {
+            entry.club = 0;
+        }
+    }
 
     const int year = CurrentYear(world);
     if (player.joinedYear > year || player.joinedYear < 1980) {
@@ -406,6 +413,17 @@ void RepairPlayer(CPlayer& player, int clubCountry) {
         player.secondYear = 2015;
     }
 
+    // A language beyond the name pool's groups (a damaged record) becomes the default language
+    // of the nationality's country, or none where that would repeat an earlier language.
+    for (size_t k = 0; k < player.languages.size(); ++k) {
+        if (IsNameGroup(player.languages[k])) {
+            continue;
+        }
+        const uint8_t fallback = NameGroupOf(world, 0, player.nationality);
+        const auto before = player.languages.begin() + static_cast<std::ptrdiff_t>(k);
+        const bool repeated = std::find(player.languages.begin(), before, fallback) != before;
+        player.languages[k] = repeated ? 0 : fallback;
+    }
     if (player.languages[0] == 0) {
         player.languages[0] = DefaultLanguageOf(world, player.nationality);
     }

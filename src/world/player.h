@@ -20,7 +20,7 @@ namespace kadrex {
 
 class CWorld;
 
-// One club of a person's career. Written in both stored forms; the text reader passes over it.
+// One club of a person's career ("Historique"), kept in both stored forms.
 struct CHistoryEntry {
     uint8_t kind = 0;      // kept and written unchanged
     uint8_t loan = 0;      // "Prêt", 0 or 1
@@ -212,9 +212,11 @@ std::string CleanName(std::string_view name);
 // --- Passes after loading ---
 
 // Translates the club references read as text references (first club, previous club,
-// favourite club, favourite player's club, loaned from) back to club references through the
-// owner's club numbering, and the favourite player through the owner's id remap. Run once the
-// clubs of every country are known. Nothing without an owner.
+// favourite club, favourite player's club, loaned from, never signs for, the clubs of the
+// history) back to club references through the owner's club numbering, and the favourite
+// player through the id remap of the import scope the person was read in (a duplicate read
+// elsewhere does not move it). Run once the clubs of every country are known. Nothing without
+// an owner.
 void ResolvePlayerReferences(CPlayer& player);
 
 // The load repair of a person of a squad of a club of country `clubCountry` (see the body for

@@ -7,6 +7,7 @@
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
 #include "persistence/recordversion.h"
+#include "world/namegroups.h"
 #include "world/player.h"
 #include "world/recordio.h"
 #include "world/world.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kTag = "PLAYER";
 constexpr std::string_view kHistoryTag = "HIST";
+constexpr std::string_view kStaffExtraTag = "STAFF_EXTRA";
 
 // Format generations from which a part of the record is present.
 constexpr uint32_t kCommentGeneration = 8196;
@@ -28,6 +30,8 @@ constexpr uint8_t kStyleReplacement = 15;
 constexpr uint8_t kNationalTeamFlagCountry = 34;
 constexpr uint8_t kHistoryEnd = 255;
 constexpr uint8_t kSleevesBit = 0x80;
+// The bit of the match count that marks a dated contract with a term class.
+constexpr uint8_t kDatedContractMark = 0x04;
 
 // The comment on one line: carriage returns dropped, line feeds as tabs.
 std::string CommentLine(std::string_view comment) {
@@ -102,6 +106,28 @@ bool WriteHistoryText(CKLFile& file, const CWorld* world, const CPlayer& player)
     }
     ok &= file.WriteEnd(kHistoryTag);
     return ok;
+}
+
+// Reads the entries of a "HIST" block positioned behind its begin marker: up to the count
+// read, and no further than the entries present (a block cut short keeps what it holds). Club
+// references stay text references until ResolvePlayerReferences.
+void ReadHistoryText(CKLFile& file, std::vector<CHistoryEntry>& history) {
+    int32_t count = 0;
+    file.ReadInt(count);
+    history.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        CHistoryEntry entry;
+        if (!file.ReadByte(entry.kind)) {
+            break;  // the block ends before the count says
+        }
+        ReadClubRefText(file, entry.club);
+        ReadDateText(file, entry.joined);
+        ReadDateText(file, entry.left);
+        entry.matches = ReadU16(file);
+        entry.goals = ReadU16(file);
+        entry.loan = ReadUnsignedByte(file);
+        history.push_back(entry);
+    }
 }
 
 }  // namespace
@@ -244,8 +270,11 @@ bool ReadPlayerText(CKLFile& file, CPlayer& player, uint32_t version) {
     ReadDateText(file, player.contractEnd);
     file.ReadByte(player.matchCount);
     file.ReadByte(player.termClass);
-    if (player.termClass != 0) {
-        player.matchCount |= 0x04;
+    // A dated contract with a term class is marked in the match count, which that contract
+    // does not use; every other contract keeps its count as read (a match contract's count is
+    // the user's "Nb de matchs").
+    if (player.termClass != 0 && player.ContractType() == EContractType::kDated) {
+        player.matchCount |= kDatedContractMark;
     }
     ReadDateText(file, player.contractFrom);
     ReadDateText(file, player.contractUntil);
@@ -253,7 +282,7 @@ bool ReadPlayerText(CKLFile& file, CPlayer& player, uint32_t version) {
     file.ReadByte(player.sleeves);
 
     if (generation >= kHistoryGeneration && BeginRecord(file, kHistoryTag)) {
-        // The history is written for the game's tools; it is not read back.
+        ReadHistoryText(file, player.history);
         file.SeekEnd(kHistoryTag);
     }
     if (generation >= kCommentGeneration) {
@@ -269,12 +298,64 @@ bool ReadPlayerText(CKLFile& file, CPlayer& player, uint32_t version) {
     return true;
 }
 
+bool HasExtraValues(const CPlayer& person, bool staffRecord) {
+    if (person.neverSignsFor != 0 || person.favouriteCountry != 0) {
+        return true;
+    }
+    return staffRecord && (person.favouriteClub != 0 || person.favouritePlayerClub != 0 ||
+                           person.favouritePlayer != 0 || person.specialBonus != 0 ||
+                           person.leagueExperience != 0 || person.internationalExperience != 0 ||
+                           person.statusFlags != 0 || person.team != 0 || !person.comment.empty());
+}
+
+bool WriteExtraValuesText(CKLFile& file, const CPlayer& person, bool staffRecord) {
+    const CWorld* world = person.owner;
+    bool ok = WriteClubRefText(file, world, person.neverSignsFor);
+    ok &= file.WriteByte(person.favouriteCountry);
+    if (!staffRecord) {
+        return ok;
+    }
+    ok &= file.WriteBegin(kStaffExtraTag);
+    ok &= WriteClubRefText(file, world, person.favouriteClub);
+    ok &= WriteClubRefText(file, world, person.favouritePlayerClub);
+    ok &= file.WriteInt(static_cast<int32_t>(person.favouritePlayer));
+    ok &= file.WriteByte(person.specialBonus);
+    ok &= file.WriteByte(person.leagueExperience);
+    ok &= file.WriteByte(person.internationalExperience);
+    ok &= file.WriteByte(person.statusFlags);
+    ok &= file.WriteByte(person.team);
+    ok &= WriteTextLine(file, CommentLine(person.comment));
+    ok &= file.WriteEnd(kStaffExtraTag);
+    return ok;
+}
+
+bool ReadExtraValuesText(CKLFile& file, CPlayer& person, bool staffRecord) {
+    ReadClubRefText(file, person.neverSignsFor);
+    person.favouriteCountry = ReadUnsignedByte(file);
+    if (!staffRecord || !BeginRecord(file, kStaffExtraTag)) {
+        return false;
+    }
+    ReadClubRefText(file, person.favouriteClub);
+    ReadClubRefText(file, person.favouritePlayerClub);
+    person.favouritePlayer = ReadU32(file);
+    person.specialBonus = ReadUnsignedByte(file);
+    person.leagueExperience = ReadUnsignedByte(file);
+    person.internationalExperience = ReadUnsignedByte(file);
+    person.statusFlags = ReadUnsignedByte(file);
+    person.team = ReadUnsignedByte(file);
+    std::string line;
+    person.comment = file.ReadString(line)
+                         ? CommentFromLine(CutToWidth(line, std::string_view::npos))
+                         : std::string();
+    file.SeekEnd(kStaffExtraTag);
+    return true;
+}
+
 void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint32_t mode) {
     const CWorld* world = player.owner;
     const bool shortForm = (mode & kBinaryModeShort) != 0;
 
-    const int group = player.languages[0] != 0 ? player.languages[0]
-                                               : DefaultLanguageOf(world, player.nationality);
+    const int group = NameGroupOf(world, player.languages[0], player.nationality);
     out.PutByte(static_cast<uint8_t>(group));
     out.PutWord(NameIndexOf(names, group, kNameMaleFirst, player.firstName));
     out.PutWord(NameIndexOf(names, group, kNameSurname, player.surname));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
+
 namespace kadrex {
 
 namespace {
@@ -25,6 +27,17 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 }  // namespace
+
+std::string FormatLoadChange(const SLoadChange& change) {
+    std::string where = change.file;
+    for (const std::string* part : {&change.record, &change.field}) {
+        if (!part->empty()) {
+            where += (where.empty() ? "" : ", ") + *part;
+        }
+    }
+    return Cp1252ToUtf8(where) + ": " + Cp1252ToUtf8(change.before) + " \u2192 " +
+           Cp1252ToUtf8(change.after);
+}
 
 void ReportDifferences(CRepairLog* log, std::string_view what, std::string_view before,
                        std::string_view after) {

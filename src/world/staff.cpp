@@ -8,6 +8,7 @@
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
 #include "world/club.h"
+#include "world/namegroups.h"
 #include "world/player.h"
 #include "world/recordio.h"
 #include "world/world.h"
@@ -89,8 +90,7 @@ bool ReadStaffText(CKLFile& file, CPlayer& person) {
 
 void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person) {
     CWorld* world = person.owner;
-    const int group = person.languages[0] != 0 ? person.languages[0]
-                                               : DefaultLanguageOf(world, person.nationality);
+    const int group = NameGroupOf(world, person.languages[0], person.nationality);
     out.PutByte(static_cast<uint8_t>(group));
     out.PutWord(NameIndexOf(names, group, kNameMaleFirst, person.firstName));
     out.PutWord(NameIndexOf(names, group, kNameSurname, person.surname));
@@ -132,6 +132,9 @@ CPlayer* NewStaffMember(CWorld& world, CClub& club, uint8_t kind) {
     const int country = club.Country();
     CPlayer* person =
         world.CreatePerson(world.NewPersonId(), false, kind, static_cast<uint8_t>(country));
+    // Once more now that the person counts in the registry: the default names show the count
+    // with the new person.
+    person->ApplyDefaults();
     person->team = 0;
     if (!club.squad.Add(person->id)) {
         world.DeletePerson(person->id);

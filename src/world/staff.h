@@ -65,8 +65,9 @@ void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person);
 
 // "New staff member" in a club: refused (nullptr) when the squad is full. Otherwise a person
 // with a new id, `kind` and the club's country as nationality, team 0, is created in `world`
-// and added to the squad; its first position is set to 1 and its language slots 0 and 1 to the
-// country's languages 0 and 1. The caller tells the views that the world changed.
+// (its default names counted with it in the registry) and added to the squad; its first position is
+// set to 1 and its language slots 0 and 1 to the country's languages 0 and 1. The caller tells the
+// views that the world changed.
 CPlayer* NewStaffMember(CWorld& world, CClub& club, uint8_t kind);
 // "New staff member" among the additional managers of country `country`: the person is made
 // with a new id of `world`, `kind` and the country as nationality, and set up as above; it is

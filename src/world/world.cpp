@@ -1,8 +1,12 @@
 #include "world/world.h"
 
+#include "persistence/supporttables.h"
 #include "platform/paths.h"
 
 namespace kadrex {
+
+static_assert(kGameStartDate == CSupportTables::kReferenceDate,
+              "the world's current date is the program-wide reference date");
 
 CWorld::CWorld(std::vector<CountryListEntry> countryList) : countryList_(std::move(countryList)) {
     competitions_.SetScripts(&scripts_);
@@ -13,8 +17,9 @@ CWorld::~CWorld() = default;
 
 void CWorld::Reset() {
     persons_.clear();
-    idRemap_.clear();
+    ClearIdRemap();
     clubless.clear();
+    missingCupFormats.clear();
     rules = CRules{};
     competitions_.Clear();
     scripts_.pool.Clear();
@@ -48,6 +53,38 @@ PersonId CWorld::NewPersonId() const {
     return id;
 }
 
+void CWorld::ClearIdRemap() {
+    idRemap_.clear();
+    scopeRemaps_.assign(1, {});
+    scopeOfPerson_.clear();
+    scopeByKey_.clear();
+}
+
+void CWorld::BeginImportScope(uint32_t key) {
+    scopeRemaps_.emplace_back();
+    scopeByKey_[key] = scopeRemaps_.size() - 1;
+}
+
+PersonId CWorld::RemappedReference(PersonId referrer, PersonId id) const {
+    const auto scope = scopeOfPerson_.find(referrer);
+    if (id == 0 || scope == scopeOfPerson_.end()) {
+        return id;
+    }
+    const auto& remaps = scopeRemaps_[scope->second];
+    const auto given = remaps.find(id);
+    return given == remaps.end() ? id : given->second;
+}
+
+PersonId CWorld::ScopedPersonId(uint32_t key, PersonId id) const {
+    const auto scope = scopeByKey_.find(key);
+    if (scope == scopeByKey_.end()) {
+        return 0;
+    }
+    const auto& remaps = scopeRemaps_[scope->second];
+    const auto given = remaps.find(id);
+    return given == remaps.end() ? 0 : given->second;
+}
+
 CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
     PersonId id = requested;
     if (remap) {
@@ -55,6 +92,10 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
             id = NewPersonId();
         }
         idRemap_[requested] = id;
+        scopeRemaps_.back()[requested] = id;
+        scopeOfPerson_[id] = scopeRemaps_.size() - 1;
+    } else {
+        scopeOfPerson_.erase(id);
     }
     auto person = std::make_unique<CPlayer>(this, id, kind, nationality);
     CPlayer* raw = person.get();
@@ -64,6 +105,26 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
 
 void CWorld::DeletePerson(PersonId id) {
     persons_.erase(id);
+    // A person discarded while it was read stands for nobody in its scope any more.
+    const auto scope = scopeOfPerson_.find(id);
+    if (scope != scopeOfPerson_.end()) {
+        std::erase_if(scopeRemaps_[scope->second],
+                      [id](const auto& pair) { return pair.second == id; });
+        scopeOfPerson_.erase(scope);
+    }
+}
+
+std::unique_ptr<CPlayer> CWorld::ExtractPerson(PersonId id) {
+    auto node = persons_.extract(id);
+    return node.empty() ? nullptr : std::move(node.mapped());
+}
+
+bool CWorld::InsertPerson(std::unique_ptr<CPlayer> person) {
+    if (!person || person->id == 0) {
+        return false;
+    }
+    const PersonId id = person->id;
+    return persons_.try_emplace(id, std::move(person)).second;
 }
 
 CClub* CWorld::FindClub(ClubRef ref) const {

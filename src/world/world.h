@@ -22,6 +22,11 @@
 
 namespace kadrex {
 
+// The game's current date, the program-wide reference date of the game: day 3 of its 2005/06
+// season, after the contracts' default start (1 July 2005) and before the day up to which a
+// dated contract counts as ended (10 July 2005).
+inline constexpr uint32_t kGameStartDate = DayNumber(2005, 7, 3);
+
 class CWorld {
 public:
     // A world with the 206 countries of `countryList` (countries without an entry get only
@@ -51,9 +56,29 @@ public:
     CPlayer* CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality);
     // Removes the person from the registry and frees it; squads are the caller's business.
     void DeletePerson(PersonId id);
-    // Old person id to the id given, filled while records are imported.
+    // Takes the person out of the registry and hands it over (nullptr when there is none), so
+    // whoever removed it can put it back as it was; squads are the caller's business.
+    std::unique_ptr<CPlayer> ExtractPerson(PersonId id);
+    // Puts a person back under its own id; false (the person is freed) when it is null, its id
+    // is 0 or the id is taken.
+    bool InsertPerson(std::unique_ptr<CPlayer> person);
+    // Old person id to the id given, filled while records are imported (over the whole
+    // import; for an id read twice, the id given the last time).
     const std::map<PersonId, PersonId>& IdRemap() const { return idRemap_; }
-    void ClearIdRemap() { idRemap_.clear(); }
+    // Empties the id remap and forgets every import scope.
+    void ClearIdRemap();
+    // Starts a new import scope: the persons created with remapping from now on, up to the next
+    // scope, are read together (the persons of one club record) and the references they carry
+    // are translated through the pairs of their own scope only. `key` names the scope (the club
+    // id a club record is read under) for ScopedPersonId.
+    void BeginImportScope(uint32_t key);
+    // The person id a reference to `id` carried by person `referrer` stands for: the id given
+    // for `id` in the import scope `referrer` was read in, else `id` unchanged. A person read in
+    // another scope that got a new id for a duplicate does not move references of this one.
+    PersonId RemappedReference(PersonId referrer, PersonId id) const;
+    // The id given to the person read as `id` in the import scope `key` of the last import;
+    // 0 when that scope read no person with that id.
+    PersonId ScopedPersonId(uint32_t key, PersonId id) const;
 
     // --- club references ---
     CClub* FindClub(ClubRef ref) const;
@@ -74,7 +99,14 @@ public:
     // The program's "script" folder, whose cup formats and international competitions each load
     // reads before the country files; empty for a world made without a program folder.
     std::filesystem::path scriptFolder;
-    uint32_t currentDate = 2451545;  // day number; 1 January 2000
+    // The cup formats the cups of the last load named but the world's cup formats lack: those
+    // cups read none of their matchdays, round money and script, so the world must not be
+    // saved over its files (the save refuses it). Empty for a world that lacks nothing.
+    std::vector<uint16_t> missingCupFormats;
+    // The game's current date: 3 July 2005, early in the game's 2005/06 season (see the
+    // README's developer notes). New persons take their joined and second years from its year,
+    // and the load repairs judge joined and second years against it.
+    uint32_t currentDate = kGameStartDate;
     std::vector<PersonId> clubless;  // players without a club, in list order
     CRules rules;                    // "RULES_AND_MISC", shared by the whole world
 
@@ -112,6 +144,12 @@ private:
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
     std::map<PersonId, PersonId> idRemap_;
+    // Import scopes: the pairs (id read, id given) of each, by scope number; the scope of each
+    // person created with remapping; the scope numbers by key. Scope 0 holds the persons
+    // created before any scope began.
+    std::vector<std::map<PersonId, PersonId>> scopeRemaps_{1};
+    std::map<PersonId, size_t> scopeOfPerson_;
+    std::map<uint32_t, size_t> scopeByKey_;
     int newClubNumber_ = 0;
     std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
     CCompetitionScripts scripts_;  // before the registry, which uses it

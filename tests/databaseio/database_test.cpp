@@ -53,7 +53,7 @@ bool SaveTo(CWorld& world, const fs::path& folder, CUserInterface& ui) {
     fs::create_directories(folder);
     world.folder = folder;
     CNullProgress progress;
-    return Save(world, progress, ui);
+    return Save(world, progress, ui) == ESaveResult::kSaved;
 }
 
 std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullptr) {
@@ -145,7 +145,7 @@ TEST(Database, SaveReportsProgressPerCountry) {
     world->folder = dir.Path();
     RecordingProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
     EXPECT_EQ(progress.range, std::make_pair(0, 207));
     ASSERT_GE(progress.positions.size(), 206u);
     EXPECT_EQ(progress.positions.front(), 1);
@@ -202,7 +202,7 @@ TEST(Database, RulesReferencesAreCheckedWhenLoaded) {
         EXPECT_EQ(static_cast<uint32_t>(rules.v[0]), c.kept ? ref : 0u) << c.club;
         EXPECT_EQ(rules.v[7], c.loadedV7) << c.club;
         EXPECT_EQ(rules.t6[4], "e");
-        EXPECT_EQ(log.lines.empty(), c.kept && c.v7 == c.loadedV7) << c.club;
+        EXPECT_EQ(log.changes.empty(), c.kept && c.v7 == c.loadedV7) << c.club;
     }
 }
 
@@ -257,7 +257,7 @@ TEST(Database, AWorldWithoutAFolderIsNotSaved) {
     CWorld world;
     CNullProgress progress;
     CScriptedUserInterface ui;
-    EXPECT_FALSE(Save(world, progress, ui));
+    EXPECT_EQ(Save(world, progress, ui), ESaveResult::kFailed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], Str(798));
     EXPECT_TRUE(fs::is_empty(dir.Path()));
@@ -275,7 +275,7 @@ TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
     world->Country(kHomeCountry).magazine = "Neu";
     fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
     RecordingProgress progress;
-    EXPECT_FALSE(Save(*world, progress, ui));
+    EXPECT_EQ(Save(*world, progress, ui), ESaveResult::kFailed);
     fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(progress.statuses.size(), 206u);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -293,7 +293,7 @@ TEST(Database, RepairsAreListedOncePerChange) {
     ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
     CRepairLog clean;
     LoadFrom(dir.Path(), &clean);
-    EXPECT_TRUE(clean.lines.empty()) << clean.lines.front();
+    EXPECT_TRUE(clean.changes.empty()) << FormatLoadChange(clean.changes.front());
 
     CClub& club = *world->Country(kHomeCountry).Clubs().begin()->second;
     club.stadiumCapacity = 5;  // below 11: becomes 8000
@@ -306,12 +306,15 @@ TEST(Database, RepairsAreListedOncePerChange) {
 
     CRepairLog log;
     LoadFrom(dir.Path(), &log);
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_NE(log.lines[0].find("club Verein 1, line"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("\"5\" -> \"8000\""), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[1].find("\"9\" -> \"0\""), std::string::npos) << log.lines[1];
-    EXPECT_NE(log.lines[2].find("referee 1: particularity 9 -> 0"), std::string::npos)
-        << log.lines[2];
+    const std::vector<SLoadChange> expected = {
+        {"Country14.sav", "club 1 (Verein 1)", "stadium capacity", "5", "8000"},
+        {"Country14.sav", "club 1 (Verein 1)", "headquarters level", "9", "0"},
+        {"Country14.sav", "referee Hans Merk", "particularity", "9", "0"},
+    };
+    EXPECT_EQ(log.changes, expected);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(FormatLoadChange(expected[0]),
+              "Country14.sav, club 1 (Verein 1), stadium capacity: 5 \u2192 8000");
 }
 
 // The stored test databases load without fault and save back. Those that are sound settle:

@@ -12,6 +12,7 @@
 #include "base/strings.h"
 #include "base/userinterface.h"
 #include "databaseio/database.h"
+#include "databaseio/personextras.h"
 #include "persistence/endian.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
@@ -93,8 +94,8 @@ protected:
         CScriptedUserInterface ui;
         // The save repairs the world after writing it: the second save writes the state every
         // later save (the export's among them) writes again.
-        ASSERT_TRUE(Save(*world, progress, ui));
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
         folders = {dir / "program/badges", dir / "program/picture"};
     }
 
@@ -156,7 +157,7 @@ TEST_F(DatabaseContainer, ExportThenImportReproducesTheCountryFilesByteForByte) 
     fs::create_directories(imported->folder);
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*imported, progress, ui));
+    ASSERT_EQ(Save(*imported, progress, ui), ESaveResult::kSaved);
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         EXPECT_TRUE(test::ReadFile(CountryFilePath(dir / "c", n)) ==
                     test::ReadFile(CountryFilePath(dir / "db", n)))
@@ -180,7 +181,7 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
     }
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
     ASSERT_EQ(Export(), EExportResult::kDone);
 
     std::vector<std::string> layout;
@@ -198,6 +199,8 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
             if (*number == test::kHomeCountry || *number == test::kOtherCountry) {
                 layout.push_back("COUN " + std::to_string(*number));
             }
+        } else if (chunk->kind == EChunkKind::PersonExtras) {
+            layout.push_back("PEXT");
         } else {
             ASSERT_EQ(chunk->kind, EChunkKind::Badge);
             const std::string name = *ChunkFileName(*chunk);
@@ -216,6 +219,7 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
         "SPAIN/Badge128/REAL.TGA=real 128",
         "SPAIN/Badge64/REAL.TGA=real 64",
         "SPAIN/Badge32/REAL.TGA=real 32",
+        "PEXT",  // the person extras file, last
     };
     EXPECT_EQ(layout, want);
 
@@ -232,6 +236,28 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
                   {"SPAIN/Badge32/REAL.TGA", "real 32"},
                   {"SPAIN/Badge64/REAL.TGA", "real 64"},
               }));
+}
+
+TEST_F(DatabaseContainer, CarriesThePersonExtrasFileWithTheCountries) {
+    CPlayer* player =
+        world->FindPerson(world->Country(test::kHomeCountry).Clubs().begin()->second->squad[0]);
+    player->favouriteCountry = 45;  // a value the game's records have no place for
+    ASSERT_EQ(Export(), EExportResult::kDone);
+
+    auto imported = EmptyWorld("b");
+    test::WriteFile(dir / "b" / kPersonExtrasFileName, "left from before");
+    ASSERT_EQ(Import(*imported, container), EImportResult::kDone);
+    EXPECT_EQ(test::ReadFile(dir / "b" / kPersonExtrasFileName), PersonExtrasText(*world));
+    EXPECT_EQ(imported->FindPerson(player->id)->favouriteCountry, 45);
+
+    // A container from before the chunk leaves the folder's file as it is.
+    const std::string country = test::ReadFile(CountryFilePath(dir / "db", test::kHomeCountry));
+    std::vector<uint8_t> payload = {test::kHomeCountry, 0, 0, 0};
+    payload.insert(payload.end(), country.begin(), country.end());
+    WriteContainer({{EChunkKind::Country, payload}});
+    const std::string before = test::ReadFile(dir / "b" / kPersonExtrasFileName);
+    ASSERT_EQ(Import(*imported, container), EImportResult::kDone);
+    EXPECT_EQ(test::ReadFile(dir / "b" / kPersonExtrasFileName), before);
 }
 
 TEST_F(DatabaseContainer, ExportShowsItsTextsAndOneStatusPerClub) {
@@ -286,7 +312,7 @@ TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
         fs::create_directories(other->folder);
         CNullProgress progress;
         CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*other, progress, ui));
+        ASSERT_EQ(Save(*other, progress, ui), ESaveResult::kSaved);
         renamed = test::ReadFile(CountryFilePath(other->folder, test::kOtherCountry));
     }
     auto target = EmptyWorld("b");

@@ -43,7 +43,7 @@ protected:
         fs::create_directories(world->folder);
         CNullProgress progress;
         CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
         test::WriteFile(world->folder / "MaleNames.txt", "Hans\r\n");
     }
     static void TearDownTestSuite() {

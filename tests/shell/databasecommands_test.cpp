@@ -52,6 +52,25 @@ TEST_F(DatabaseEntryPoints, SaveLeavesItsMessageToTheCommand) {
     EXPECT_TRUE(ui.messages.empty()) << "the worker thread never talks to the user";
 }
 
+// A world loaded without the formats its cups name: the load says so, and saving it is refused
+// with the reason (the save would lose the cups' matchdays, round money and scripts).
+TEST_F(DatabaseEntryPoints, CupsWithoutTheirFormatsAreToldAfterTheLoad) {
+    EXPECT_FALSE(WarnOfMissingCupFormats(ui, *world));
+    EXPECT_TRUE(ui.messages.empty());
+
+    world->missingCupFormats = {2, 9};
+    EXPECT_TRUE(WarnOfMissingCupFormats(ui, *world));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("script/CupAlloc.txt du dossier du programme : 2, 9."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_NE(
+        MissingCupFormatsRefusal(*world).find("La base n'a pas \u00E9t\u00E9 sauvegard\u00E9e"),
+        std::string::npos);
+    EXPECT_FALSE(SaveDatabase(context, *world, progress));
+    EXPECT_FALSE(fs::exists(world->folder / "Country14.sav"));
+}
+
 TEST_F(DatabaseEntryPoints, ExportGoesThroughTheScratchFolderOfTheDatabases) {
     const fs::path scratch = dir / "documents/Database/tempExport";
     test::WriteFile(scratch / "left over.txt", "from an earlier export");

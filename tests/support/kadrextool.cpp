@@ -22,7 +22,7 @@ void KadrexToolTest::SaveCompleteWorld(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
 }
 
 int KadrexToolTest::Run(const std::string& arguments) {

@@ -22,6 +22,7 @@
 #include "databaseio/database.h"
 #include "support/runprogram.h"
 #include "support/tempdir.h"
+#include "world/repairlog.h"
 #include "world/staff.h"
 #include "world/world.h"
 
@@ -131,7 +132,7 @@ TEST_F(DemoWorld, GeneratingTwiceGivesTheSameBytes) {
     for (const char* name :
          {"database/countries.sav", "database/MaleNames.txt", "database/fre/TeamColour.txt",
           "script/Lg5.txt", "script/CupAlloc.txt", "database/Country206.sav", "database/Rules.sav",
-          "database/Without.sav", "badges.big"}) {
+          "database/Without.sav", "database/PersonExtras.sav", "badges.big"}) {
         EXPECT_TRUE(first.contains(name)) << name;
     }
 }
@@ -223,12 +224,31 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
     world->folder = saved.Path();
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(*world, progress, ui));
+    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    // 206 country files, the rules, the players without a club and the person extras.
     const auto files = FilesUnder(saved.Path());
-    EXPECT_EQ(files.size(), 208u);
+    EXPECT_EQ(files.size(), 209u);
     for (const auto& [name, path] : files) {
         EXPECT_TRUE(test::ReadFile(path) == test::ReadFile(Folder() / "database" / name)) << name;
     }
+
+    // Nothing of it changes on load: histories, joined years up to this season, the values
+    // kept in the person extras.
+    auto again = CreateWorld(Folder());
+    CRepairLog log;
+    Load(*again, Folder() / "database", &log);
+    EXPECT_TRUE(log.changes.empty()) << FormatLoadChange(log.changes.front());
+    int histories = 0;
+    int joinedThisCentury = 0;
+    int managersWithNotes = 0;
+    for (const auto& [id, person] : again->Persons()) {
+        histories += person->history.empty() ? 0 : 1;
+        joinedThisCentury += !person->IsStaff() && person->joinedYear > 2000 ? 1 : 0;
+        managersWithNotes += person->kind == staffkind::kManager && !person->comment.empty();
+    }
+    EXPECT_GT(histories, 100);
+    EXPECT_GT(joinedThisCentury, 100);
+    EXPECT_GT(managersWithNotes, 5);
 }
 
 TEST_F(DemoWorld, BadgesExistInFourSizesLooseAndInTheArchive) {

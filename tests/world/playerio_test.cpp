@@ -487,8 +487,9 @@ std::string GoldenWith(std::initializer_list<std::pair<size_t, std::string>> cha
 TEST_F(PersonRecords, ReaderRulesOnSingleValues) {
     // Line numbers in the golden record.
     constexpr size_t kFirstName = 1, kPseudonym = 4, kTalentFoot = 15, kHeight = 73, kWeight = 74,
-                     kTermClass = 122;
+                     kContract = 108, kTermClass = 122;
     ASSERT_EQ(GoldenPlayerLines()[kTalentFoot], "10");
+    ASSERT_EQ(GoldenPlayerLines()[kContract], "160");
     ASSERT_EQ(GoldenPlayerLines()[kHeight], "185");
     ASSERT_EQ(GoldenPlayerLines()[kTermClass - 1], "0");
 
@@ -522,10 +523,30 @@ TEST_F(PersonRecords, ReaderRulesOnSingleValues) {
         EXPECT_EQ(p.appearance[5], c.expectedWeight) << c.weight;
     }
 
-    // A term class marks bit 2 of the match count.
-    const CPlayer& dated = ReadPerson(GoldenWith({{kTermClass, "19"}}));
-    EXPECT_EQ(dated.termClass, 19);
-    EXPECT_EQ(dated.matchCount, 4);
+    // A term class marks bit 2 of the match count of a dated contract, which does not use the
+    // count; every other contract keeps its count as read (a match contract's "Nb de matchs").
+    struct ContractCase {
+        const char* contract;
+        const char* matchCount;
+        const char* termClass;
+        uint8_t expected;
+    };
+    const ContractCase contracts[] = {
+        {"4", "0", "19", 4},      // dated, term class: marked
+        {"68", "1", "21", 5},     // dated with another bit: marked
+        {"4", "0", "0", 0},       // dated without a term class
+        {"8", "10", "19", 10},    // match contract with the term class of an earlier contract
+        {"8", "10", "0", 10},     // match contract
+        {"160", "10", "20", 10},  // loan
+        {"16", "3", "19", 3},     // start date only
+        {"0", "9", "19", 9},      // no contract
+    };
+    for (const ContractCase& c : contracts) {
+        const CPlayer& p = ReadPerson(GoldenWith(
+            {{kContract, c.contract}, {kTermClass - 1, c.matchCount}, {kTermClass, c.termClass}}));
+        EXPECT_EQ(p.matchCount, c.expected) << c.contract << " " << c.termClass;
+        EXPECT_EQ(p.termClass, std::stoi(c.termClass));
+    }
 
     // Names are cut to their fields (15 bytes here), then cleaned.
     const CPlayer& named = ReadPerson(GoldenWith(
@@ -554,22 +575,41 @@ TEST_F(PersonRecords, NamesThatLookLikeMarkersOrCommentsSurviveTheTextForm) {
     EXPECT_EQ(back.extraByte, 42);
 }
 
-TEST_F(PersonRecords, HistoryIsWrittenButNotReadBack) {
+TEST_F(PersonRecords, HistoryIsWrittenAndReadBack) {
     CPlayer& p = NewPerson();
     p.history.push_back(CHistoryEntry{2, 1, MakeClubId(3, 2), DayNumber(2001, 7, 1),
                                       DayNumber(2003, 6, 30), 40, 12});
+    p.history.push_back(CHistoryEntry{0, 0, MakeClubId(3, 5) | kSecondTeamBit,
+                                      DayNumber(2003, 7, 1), DayNumber(2005, 6, 30), 65535, 0});
     p.extraByte = 17;
     p.comment = "note";
     const std::string text = WrittenText([&](CKLFile& f) { return WritePlayerText(f, p); });
-    const std::string hist = Lines({"%INDEX%HIST", "1", "2", "3", "196610", "%INDEX%DATE", "1", "7",
+    const std::string hist = Lines({"%INDEX%HIST", "2", "2", "3", "196610", "%INDEX%DATE", "1", "7",
                                     "2001", "%INDEXEND%DATE", "%INDEX%DATE", "30", "6", "2003",
-                                    "%INDEXEND%DATE", "40", "12", "1", "%INDEXEND%HIST"});
+                                    "%INDEXEND%DATE", "40", "12", "1"});
     EXPECT_NE(text.find(hist), std::string::npos);
 
-    const CPlayer& back = ReadPerson(text);
-    EXPECT_TRUE(back.history.empty());
+    // The clubs come back through the numbering once the clubs are known.
+    CPlayer& back = ReadPerson(text);
+    ResolvePlayerReferences(back);
+    EXPECT_EQ(back.history, p.history);
     EXPECT_EQ(back.comment, "note");
     EXPECT_EQ(back.extraByte, 17);
+    EXPECT_EQ(WrittenText([&](CKLFile& f) { return WritePlayerText(f, back); }), text);
+
+    // An entry whose club is gone keeps its dates and figures; the repair drops only the club.
+    // A block holding fewer entries than its count says keeps those it holds.
+    std::string damaged = text;
+    damaged.replace(damaged.find("\r\n196610\r\n"), 10, "\r\n196617\r\n");
+    damaged.replace(damaged.find("%INDEX%HIST\r\n2\r\n"), 16, "%INDEX%HIST\r\n5\r\n");
+    CPlayer& gone = ReadPerson(damaged);
+    ResolvePlayerReferences(gone);
+    RepairPlayer(gone, 3);
+    ASSERT_EQ(gone.history.size(), 2u);
+    EXPECT_EQ(gone.history[0].club, 0u);
+    EXPECT_EQ(gone.history[0].matches, 40);
+    EXPECT_EQ(gone.history[0].left, DayNumber(2003, 6, 30));
+    EXPECT_EQ(gone.history[1], p.history[1]);
 }
 
 TEST_F(PersonRecords, OlderGenerationsAndMissingRecordsAreRefused) {

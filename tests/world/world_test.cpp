@@ -40,6 +40,46 @@ TEST(PersonIds, RemappingReplacesTakenAndZeroIdsAndRemembersThePair) {
     EXPECT_TRUE(world.IdRemap().empty());
 }
 
+// The persons of one club record are one import scope: a reference is translated through the
+// ids given in its own scope only, so a duplicate read in another club does not move it.
+TEST(PersonIds, ReferencesFollowTheDuplicatesOfTheirOwnImportScope) {
+    CWorld world;
+    world.BeginImportScope(MakeClubId(3, 1));
+    CPlayer* original = world.CreatePerson(17, true, 0, 3);
+    CPlayer* fan = world.CreatePerson(18, true, 0, 3);
+    world.BeginImportScope(MakeClubId(3, 2));
+    CPlayer* duplicate = world.CreatePerson(17, true, 0, 3);
+    CPlayer* teammate = world.CreatePerson(19, true, 0, 3);
+    CPlayer* clubless = world.CreatePerson(world.NewPersonId(), false, 0, 3);
+    ASSERT_EQ(original->id, 17u);
+    ASSERT_NE(duplicate->id, 17u);
+
+    struct Case {
+        const CPlayer* referrer;
+        PersonId read;
+        PersonId meant;
+    };
+    const Case cases[] = {
+        {fan, 17, 17},                  // read before the duplicate, in another scope
+        {teammate, 17, duplicate->id},  // the duplicate of its own scope
+        {teammate, 18, 18},             // a person of another scope, not renumbered
+        {clubless, 17, 17},             // read in no scope
+        {fan, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(world.RemappedReference(c.referrer->id, c.read), c.meant) << c.read;
+    }
+    EXPECT_EQ(world.ScopedPersonId(MakeClubId(3, 1), 17), 17u);
+    EXPECT_EQ(world.ScopedPersonId(MakeClubId(3, 2), 17), duplicate->id);
+    EXPECT_EQ(world.ScopedPersonId(MakeClubId(3, 2), 18), 0u);
+    // A person discarded while read stands for nobody.
+    world.DeletePerson(teammate->id);
+    EXPECT_EQ(world.ScopedPersonId(MakeClubId(3, 2), 19), 0u);
+    world.ClearIdRemap();
+    EXPECT_EQ(world.ScopedPersonId(MakeClubId(3, 1), 17), 0u);
+    EXPECT_EQ(world.RemappedReference(duplicate->id, 17), 17u);
+}
+
 TEST(SquadList, KeepsOrderRemovesEveryCopyAndStopsAt256) {
     CSquadList squad;
     for (PersonId id : {5u, 7u, 5u, 9u}) {

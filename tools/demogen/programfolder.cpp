@@ -189,7 +189,7 @@ bool WriteProgramFolder(const SWorldPlan& plan, const fs::path& dataFolder, cons
     world->badgeFolder = database / "Badge";
     CNullProgress progress;
     CScriptedUserInterface ui;
-    if (!Save(*world, progress, ui)) {
+    if (Save(*world, progress, ui) != ESaveResult::kSaved) {
         error = "cannot save the database into " + database.string();
         return false;
     }

@@ -31,11 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The season the demo world is set in: 2005/06. The world's current year (2000 until the
-// database says otherwise) must not be earlier than a joined year, or loading repairs it, so
-// nobody joined his club after 2000.
+// The season the demo world is set in: 2005/06, the game's season. A joined year after the
+// world's current year (3 July 2005) would be taken for damage and repaired on load, so the
+// latest players joined their clubs this summer.
 constexpr int kSeasonYear = 2005;
-constexpr int kLatestJoinedYear = 2000;
+constexpr int kLatestJoinedYear = kSeasonYear;
 
 // Positions 1..17.
 enum : uint8_t {
@@ -348,6 +348,7 @@ private:
     void AddCountrySettings(CCountry& country, bool complete);
     void LinkFormerClubs(CCountry& country);
     void PickNationalSelections();
+    void AddCareers();
     void AddRules();
     void AddClublessPlayers();
     std::string FirstName(int nationality) {
@@ -403,6 +404,7 @@ bool CBuilder::Run(std::string& error) {
     }
     random_now_ = &random_;
     PickNationalSelections();
+    AddCareers();
     AddClublessPlayers();
     world_.RebuildTextNumbering();
     AddRules();
@@ -1234,6 +1236,90 @@ void CBuilder::PickNationalSelections() {
             const int main = player.MainPosition();
             const int scoring = main >= kAlD ? 3 : (main >= kDP ? 8 : 25);
             player.goals = static_cast<uint8_t>(player.caps / scoring);
+        }
+    }
+}
+
+// The careers of the club people: each player's earlier clubs of his own country in his
+// history ("Historique"), now and then a club he would never sign for or a country he would
+// rather play in; some managers get a favourite club, a favourite player and a note. The values
+// a staff record has no place for go into the database's person extras file.
+void CBuilder::AddCareers() {
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        CCountry& country = world_.Country(n);
+        std::vector<const CClub*> clubs;
+        for (const auto& [id, club] : country.Clubs()) {
+            if (!club->IsNationalTeam()) {
+                clubs.push_back(club.get());
+            }
+        }
+        if (clubs.size() < 2) {
+            continue;
+        }
+        CDemoRandom random = random_.Derive(2000 + static_cast<uint64_t>(n));
+        const auto other = [&](const CClub* self) {
+            for (;;) {
+                const CClub* pick = clubs[static_cast<size_t>(
+                    random.Uniform(0, static_cast<int>(clubs.size()) - 1))];
+                if (pick != self) {
+                    return pick;
+                }
+            }
+        };
+        for (const CClub* club : clubs) {
+            for (size_t i = 0; i < club->squad.Count(); ++i) {
+                CPlayer* person = club->PersonAt(i);
+                if (person == nullptr) {
+                    continue;
+                }
+                if (person->IsStaff()) {
+                    if (person->kind == staffkind::kManager && random.Chance(40)) {
+                        person->favouriteClub = other(club)->id;
+                        const CClub* favourite = other(club);
+                        const CPlayer* star = favourite->PersonAt(0);
+                        // The game keeps favourite players below 60000.
+                        if (star != nullptr && !star->IsStaff() && star->id < 60000) {
+                            person->favouritePlayer = star->id;
+                            person->favouritePlayerClub = favourite->id;
+                        }
+                        person->leagueExperience = static_cast<uint8_t>(random.Uniform(1, 6));
+                        person->internationalExperience =
+                            static_cast<uint8_t>(random.Uniform(0, 4));
+                        person->specialBonus = static_cast<uint8_t>(random.Uniform(0, 4));
+                        person->comment = "Contrat jusqu'en " +
+                                          std::to_string(kSeasonYear + random.Uniform(1, 3)) +
+                                          "\r\nVeut un attaquant";
+                    }
+                    continue;
+                }
+                if (random.Chance(4)) {
+                    person->neverSignsFor = other(club)->id;
+                }
+                if (random.Chance(3) && !foreignCountries_.empty()) {
+                    person->favouriteCountry =
+                        static_cast<uint8_t>(foreignCountries_[static_cast<size_t>(
+                            random.Uniform(0, static_cast<int>(foreignCountries_.size()) - 1))]);
+                }
+                // Earlier clubs, season by season from the age of 18 up to the current club.
+                const int born = ToCivilDate(person->birthDate).year;
+                int year = std::max(born + 18, 1985);
+                const int entries = random.Uniform(0, 3);
+                for (int e = 0; e < entries && year < person->joinedYear; ++e) {
+                    const int seasons = random.Uniform(1, 4);
+                    const int left = std::min<int>(year + seasons, person->joinedYear);
+                    CHistoryEntry entry;
+                    entry.club = other(club)->id;
+                    entry.loan = random.Chance(10) ? 1 : 0;
+                    entry.joined = DayNumber(year, 7, 1);
+                    entry.left = DayNumber(left, 6, 30);
+                    entry.matches = static_cast<uint16_t>((left - year) * random.Uniform(5, 34));
+                    const int main = person->MainPosition();
+                    const int scoring = main >= kAlD ? 3 : (main >= kDP ? 9 : 40);
+                    entry.goals = static_cast<uint16_t>(entry.matches / scoring);
+                    person->history.push_back(entry);
+                    year = left;
+                }
+            }
         }
     }
 }

@@ -13,9 +13,11 @@
 #include "base/strings.h"
 #include "base/userinterface.h"
 #include "command.h"
+#include "databaseio/cupformats.h"
 #include "databaseio/database.h"
 #include "dbcheckbadges.h"
 #include "programfolder.h"
+#include "seasoncheck.h"
 #include "shell/mainmenumodel.h"
 #include "world/repairlog.h"
 #include "world/world.h"
@@ -33,22 +35,38 @@ const Command kDb{
     "       kadrex-tool db check [--program FOLDER] DIR\n"
     "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
     "       kadrex-tool db check-badges PROGRAM_DIR\n"
+    "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
+    "                                   [--season 2006|2005] DIR\n"
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
     "       level and the players per talent class (Normal, Bon, Très bon, Excellent,\n"
     "       Exceptionnel), separated by tabs; then the totals of the whole world. The\n"
     "       figures are those of the main window's statistics panel.\n"
-    "check  loads DIR and prints one line for each value the load repairs changed.\n"
+    "check  loads DIR and prints one line for each value the load changed, that is\n"
+    "       each value that saving the loaded database would write differently:\n"
+    "       \"file, record, field: value in the file \u2192 value saved\". Exit code 3\n"
+    "       when it lists anything, 0 when DIR loads and saves back unchanged.\n"
     "copy   loads SRC and saves it into DST (created when missing); the files of DST\n"
     "       are replaced one by one, each only when written whole.\n"
     "check-badges  loads the program's own database of PROGRAM_DIR and prints one line\n"
     "       for each club whose badge does not exist in all four sizes, neither under\n"
     "       PROGRAM_DIR/badges nor in PROGRAM_DIR/badges.big (the editor's \"Vérifier\n"
     "       logos\"). Exit status 3 when it printed a line, 0 when every badge exists.\n"
+    "season-check\n"
+    "       loads DIR and runs the season check of the calendar of each country that\n"
+    "       has competitions (or of country N), for both seasons or the one named by\n"
+    "       its first year. Prints a header line, then per country and season either\n"
+    "       one line per message (country, name, season, competition, message) or\n"
+    "       one line without competition saying \"Aucune erreur trouvée\". Exit code\n"
+    "       3 when a problem was found. Needs the program folder (--program, or the\n"
+    "       parent of DIR) for the cup formats and the international days.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
-    "countries (countries without a file then keep the list's names and languages).\n"
+    "countries (countries without a file then keep the list's names and languages)\n"
+    "and whose script/CupAlloc.txt holds the cup formats. Without the cup formats\n"
+    "that its cups name, a database loads with a warning and is not saved (its cups\n"
+    "would lose their matchdays, round money and scripts).\n"
     "Texts are printed as UTF-8.\n",
     Run};
 
@@ -58,6 +76,22 @@ std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
         return std::make_unique<CWorld>();
     }
     return CreateWorld(programFolder);
+}
+
+// What is missing when the cups of the loaded world name formats it lacks.
+std::string MissingCupFormatsText(const CWorld& world, const std::string& program) {
+    return "the cup formats " + CupFormatList(world.missingCupFormats) +
+           " that its cups name were not loaded (" +
+           (program.empty() ? std::string("no --program given")
+                            : program + "/script/CupAlloc.txt lacks them") +
+           "): those cups lost their matchdays, round money and scripts in this load";
+}
+
+// A warning on standard error when the world was loaded without some of its cup formats.
+void WarnOfMissingCupFormats(const CWorld& world, const std::string& program) {
+    if (!world.missingCupFormats.empty()) {
+        std::cerr << "kadrex-tool: warning: " << MissingCupFormatsText(world, program) << '\n';
+    }
 }
 
 bool IsFolder(const std::string& path) {
@@ -111,10 +145,17 @@ int Check(const std::string& program, const std::vector<std::string>& folders) {
     auto world = NewWorld(program);
     CRepairLog log;
     Load(*world, folders[0], &log);
+    WarnOfMissingCupFormats(*world, program);
+    for (const SLoadChange& change : log.changes) {
+        std::cout << FormatLoadChange(change) << '\n';
+    }
     for (const std::string& line : log.lines) {
         std::cout << Cp1252ToUtf8(line) << '\n';
     }
-    return std::cout.flush() ? kOk : Fail("cannot write the list");
+    if (!std::cout.flush()) {
+        return Fail("cannot write the list");
+    }
+    return log.changes.empty() && log.lines.empty() ? kOk : kFound;
 }
 
 int Copy(const std::string& program, const std::vector<std::string>& folders) {
@@ -131,14 +172,23 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     }
     auto world = NewWorld(program);
     Load(*world, folders[0]);
+    WarnOfMissingCupFormats(*world, program);
     world->folder = folders[1];
     world->badgeFolder = world->folder / "Badge";
     CNullProgress progress;
     CScriptedUserInterface ui;
-    if (!Save(*world, progress, ui)) {
-        return Fail("some files of " + folders[1] + " could not be written");
+    switch (Save(*world, progress, ui)) {
+        case ESaveResult::kSaved:
+            return kOk;
+        case ESaveResult::kMissingCupFormats:
+            return Fail("nothing saved into " + folders[1] +
+                        ": its cups would lose their matchdays, round money and scripts; name "
+                        "the program folder whose script/CupAlloc.txt has cup formats " +
+                        CupFormatList(world->missingCupFormats) + " with --program");
+        case ESaveResult::kFailed:
+            break;
     }
-    return kOk;
+    return Fail("some files of " + folders[1] + " could not be written");
 }
 
 int Run(std::span<const std::string> arguments) {
@@ -148,6 +198,10 @@ int Run(std::span<const std::string> arguments) {
     const std::string& verb = arguments[0];
     if (verb == "check-badges") {
         return CheckBadgesCommand(arguments.subspan(1));
+    }
+    if (verb == "season-check") {
+        const int code = SeasonCheck(arguments.subspan(1));
+        return code == kUsage ? Usage(kDb) : code;
     }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {

@@ -8,6 +8,7 @@
 
 #include "base/progress.h"
 #include "command.h"
+#include "databaseio/cupformats.h"
 #include "databaseio/database.h"
 #include "databaseio/databasecontainer.h"
 #include "platform/tempfile.h"
@@ -68,6 +69,11 @@ int Run(std::span<const std::string> arguments) {
     CNullProgress progress;
     const EExportResult result = ExportDatabaseContainer(
         *world, target, scratch, ProgramContainerFolders(*programFolder), progress);
+    if (result == EExportResult::kMissingCupFormats) {
+        return Fail("nothing exported: the cups of " + folder.string() + " name cup formats (" +
+                    CupFormatList(world->missingCupFormats) + ") that " +
+                    (*programFolder / "script" / "CupAlloc.txt").string() + " lacks");
+    }
     if (result != EExportResult::kDone) {
         return Fail("cannot write " + target.string());
     }

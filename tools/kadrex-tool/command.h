@@ -3,7 +3,7 @@
 // a static CommandRegistration, so adding one never touches main.cpp.
 //
 // Exit codes: 0 success, 1 failure (one line on stderr), 2 bad usage, 3 ran fine and found
-// something (check findings).
+// something (a check that lists findings).
 
 #include <span>
 #include <string>

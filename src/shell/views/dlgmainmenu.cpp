@@ -18,8 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/competitiontexts.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
+#include "competitions/dbleague.h"
 #include "shell/appcontext.h"
 #include "shell/clubcommands.h"
 #include "shell/databasefolders.h"
@@ -114,6 +116,7 @@ void DlgMainMenu::BuildWidgets() {
     continents_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     continentSettings_ = MakeButton("continentSettings", ui::kBtnContinentSettings);
     MarkNotAvailable(continentSettings_);
+    connect(continentSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnContinentSettings);
     auto* continentLayout = new QVBoxLayout(continentGroup);
     continentLayout->addWidget(continents_);
     continentLayout->addWidget(continentSettings_);
@@ -132,6 +135,9 @@ void DlgMainMenu::BuildWidgets() {
     auto* countryGroup = new QGroupBox(Utf8(ui::kCountryGroup), central);
     countries_ = new QListWidget(countryGroup);
     countries_->setObjectName(QStringLiteral("countryList"));
+    countries_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(countries_, &QListWidget::customContextMenuRequested, this,
+            &DlgMainMenu::OnCountryContextMenu);
     countrySettings_ = MakeButton("countrySettings", ui::kBtnCountrySettings);
     MarkNotAvailable(countrySettings_);
     auto* countryLayout = new QVBoxLayout(countryGroup);
@@ -422,10 +428,16 @@ bool DlgMainMenu::ExportCurrentDatabase(const fs::path& target) {
     if (world == nullptr || !entries_.exportWorld) {
         return false;
     }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
+        return false;
+    }
     CLongtimeExportWorld operation(entries_.exportWorld, context_, *world, target);
     prompts_.RunLongOperation(this, operation);
     if (operation.Result() == EExportResult::kCannotWrite) {
         context_.Ui().Message(Str(798));
+    } else if (operation.Result() == EExportResult::kMissingCupFormats) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
     }
     return operation.Result() == EExportResult::kDone;
 }
@@ -656,7 +668,59 @@ void DlgMainMenu::UpdateCommands() {
 
     writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
     writeDatabase_->setToolTip(entries_.buildMaster ? QString() : Utf8(ui::kNotAvailableYet));
+    continentSettings_->setEnabled(static_cast<bool>(views_.continentSettings) &&
+                                   Document() != nullptr);
+    continentSettings_->setToolTip(views_.continentSettings ? QString()
+                                                            : Utf8(ui::kNotAvailableYet));
     UpdateClubCommands();
+}
+
+void DlgMainMenu::SetEditorViews(SEditorViews views) {
+    views_ = std::move(views);
+    UpdateCommands();
+}
+
+QMenu* DlgMainMenu::CountryMenu() {
+    if (countryMenu_ == nullptr) {
+        countryMenu_ = new QMenu(this);
+        countryMenu_->setObjectName(QStringLiteral("countryMenu"));
+    }
+    // The leagues' submenu is made again each time.
+    qDeleteAll(countryMenu_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+    countryMenu_->clear();
+    CDocument* document = Document();
+    const int country = country_;
+    QAction* calendar = countryMenu_->addAction(Utf8(ui::kCalendarTitle));
+    calendar->setObjectName(QStringLiteral("actionCalendar"));
+    calendar->setEnabled(views_.calendar && document != nullptr && IsCountryIndex(country));
+    connect(calendar, &QAction::triggered, this,
+            [this, document, country] { views_.calendar(this, *document, country); });
+    QMenu* fixtures = countryMenu_->addMenu(Utf8(ui::kFixtureTitle));
+    fixtures->setObjectName(QStringLiteral("fixtureMenu"));
+    if (views_.fixtureList && document != nullptr && IsCountryIndex(country)) {
+        for (const CDBLeague* league : CountryLeagues(document->World(), country)) {
+            QAction* action =
+                fixtures->addAction(FromRecord(league->names[static_cast<size_t>(Language())]));
+            const CompetitionId id = league->Id();
+            connect(action, &QAction::triggered, this,
+                    [this, document, id] { views_.fixtureList(this, *document, id); });
+        }
+    }
+    fixtures->setEnabled(!fixtures->isEmpty());
+    return countryMenu_;
+}
+
+void DlgMainMenu::OnCountryContextMenu(const QPoint& position) {
+    if (QListWidgetItem* item = countries_->itemAt(position)) {
+        countries_->setCurrentItem(item);
+    }
+    CountryMenu()->popup(countries_->viewport()->mapToGlobal(position));
+}
+
+void DlgMainMenu::OnContinentSettings() {
+    if (CDocument* document = Document(); document != nullptr && views_.continentSettings) {
+        views_.continentSettings(this, *document);
+    }
 }
 
 void DlgMainMenu::UpdateClubCommands() {
@@ -789,6 +853,10 @@ void DlgMainMenu::OnClose() {
 bool DlgMainMenu::SaveCurrentDatabase() {
     CWorld* world = World();
     if (world == nullptr || !entries_.save) {
+        return false;
+    }
+    if (!world->missingCupFormats.empty()) {
+        context_.Ui().Message(MissingCupFormatsRefusal(*world));
         return false;
     }
     CLongtimeExportSave operation(entries_.save, context_, *world);

@@ -16,6 +16,7 @@
 #include "editing/document.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
+#include "shell/views/editorviews.h"
 #include "world/ids.h"
 
 class QAction;
@@ -78,6 +79,13 @@ public:
     // The list "Vérifier logos" last showed; nullptr before it showed one.
     CDlgErrorList* ErrorListView() const { return errorList_; }
 
+    // The views of the other subsystems that the window's commands open; their commands are
+    // live from then on.
+    void SetEditorViews(SEditorViews views);
+    // The selected country's context menu ("Principales rencontres", "Calendrier des
+    // rencontres" with the country's leagues), rebuilt for the selected country.
+    QMenu* CountryMenu();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -120,6 +128,8 @@ private:
     void OnCountryChanged(int row);
     void OnLanguageChanged(int index);
     void OnClubContextMenu(const QPoint& position);
+    void OnCountryContextMenu(const QPoint& position);
+    void OnContinentSettings();
     void OnClubActivated();
 
     // Commands.
@@ -152,6 +162,7 @@ private:
     CAppContext& context_;
     CMainMenuPrompts& prompts_;
     SDatabaseEntryPoints entries_;
+    SEditorViews views_;
 
     int continent_ = 0;
     int previousContinent_ = 0;
@@ -203,6 +214,7 @@ private:
     QActionGroup* slotGroup_ = nullptr;
     std::vector<QAction*> slots_;
     QMenu* clubMenu_ = nullptr;
+    QMenu* countryMenu_ = nullptr;
     QAction* editClub_ = nullptr;
     QAction* editSquad_ = nullptr;
     QAction* removeClubPersons_ = nullptr;

@@ -84,7 +84,7 @@ void UseQtFrench(QTranslator& translator) {
 
 }  // namespace
 
-int RunEditor(CAppContext& context, int argc, char** argv) {
+int RunEditor(CAppContext& context, int argc, char** argv, const SEditorViews& views) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Utf8(ui::kProgramName));
     QTranslator qtFrench;
@@ -105,6 +105,7 @@ int RunEditor(CAppContext& context, int argc, char** argv) {
 
     CQtMainMenuPrompts prompts;
     DlgMainMenu window(context, prompts, entries);
+    window.SetEditorViews(views);
     userInterface.SetParent(&window);
 
     // The default database is kept as a container for "Rétablir par défaut".

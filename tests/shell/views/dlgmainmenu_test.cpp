@@ -392,6 +392,15 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     Action("actionSaveAs")->trigger();
     EXPECT_EQ(saves, 3);
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Copie")));
+
+    // A world loaded without the formats of its cups is not saved: the user is told why.
+    ui.messages.clear();
+    context.World()->missingCupFormats = {4};
+    window->SetModified(true);
+    Action("actionSave")->trigger();
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{MissingCupFormatsRefusal(*context.World())});
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(MainWindow, OpenExportAndBuildRunTheirEntryPoints) {

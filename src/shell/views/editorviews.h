@@ -1,0 +1,26 @@
+#pragma once
+// The editor views of the other subsystems that the main window opens. They live beside the
+// main window's folder, which does not name them; the program hands the window these openers
+// (RunEditor), and a window without one leaves its command disabled. Each opener runs its view
+// modally on the given document.
+
+#include <functional>
+
+#include "competitions/competitionid.h"
+
+class QWidget;
+
+namespace kadrex {
+
+class CDocument;
+
+struct SEditorViews {
+    // "Paramètres continent": the continental settings of the database.
+    std::function<void(QWidget* parent, CDocument& document)> continentSettings;
+    // "Principales rencontres": the calendar of country 1..206.
+    std::function<void(QWidget* parent, CDocument& document, int country)> calendar;
+    // "Calendrier des rencontres": the fixture list of a league.
+    std::function<void(QWidget* parent, CDocument& document, CompetitionId league)> fixtureList;
+};
+
+}  // namespace kadrex
