@@ -29,7 +29,7 @@ std::vector<std::string> GroupNames(const std::vector<SBadgeGroup>& groups) {
 
 class BadgeCatalogue : public testing::Test {
 protected:
-    BadgeCatalogue() : archive_(ui_) {
+    BadgeCatalogue() {
         // Slot-1 names of a few countries; the display names are other languages' names.
         matchNames_.resize(207);
         displayNames_.resize(207);
@@ -56,7 +56,6 @@ protected:
     }
 
     test::TempDir dir_;
-    CSilentUserInterface ui_;
     CVantorBig archive_;
     std::vector<std::string> matchNames_;
     std::vector<std::string> displayNames_;

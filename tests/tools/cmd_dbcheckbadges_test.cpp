@@ -48,8 +48,7 @@ protected:
         oddName_ = odd->Name(world->language);
         world->folder = program / "database";
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_TRUE(Save(*world, progress));
         for (int size : {256, 128, 64, 32}) {
             test::WriteFile(
                 program / "badges" / "color" / ("Badge" + std::to_string(size)) / "bl_sw.tga", "x");

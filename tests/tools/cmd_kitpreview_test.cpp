@@ -70,8 +70,7 @@ protected:
         world->folder = dir_ / "db";
         fs::create_directories(world->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_TRUE(Save(*world, progress, ui));
+        ASSERT_TRUE(Save(*world, progress));
     }
 
     // The torso's colour in a picture of the kit page's proportions.

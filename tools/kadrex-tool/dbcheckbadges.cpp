@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "assets/vantorbig.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/database.h"
 #include "platform/paths.h"
@@ -32,10 +31,8 @@ int CheckBadgesCommand(std::span<const std::string> arguments) {
     std::unique_ptr<CWorld> world = CreateWorld(program);
     Load(*world, platform::FindCaseInsensitive(program / "database"));
 
-    // The badge archive is opened silently: without one the loose files alone count.
-    CSilentUserInterface silent;
-    CVantorBig archive(silent);
-    archive.SetSilent(true);
+    // Without a badge archive the loose files alone count.
+    CVantorBig archive;
     archive.Open(platform::FindCaseInsensitive(program / "badges.big"), true);
     const SBadgePlaces places{platform::FindCaseInsensitive(program / "badges"), &archive};
 

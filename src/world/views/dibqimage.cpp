@@ -1,7 +1,5 @@
 #include "world/views/dibqimage.h"
 
-#include "assets/vantorbig.h"
-
 namespace kadrex {
 
 QImage ToQImage(const CDibImage& picture) {
@@ -17,14 +15,7 @@ QImage ToQImage(const CDibImage& picture) {
 }
 
 std::optional<QImage> LoadBadgePicture(const SBadgePlaces& places, std::string_view badgePath) {
-    const bool silent = places.archive != nullptr && places.archive->Silent();
-    if (places.archive != nullptr) {
-        places.archive->SetSilent(true);
-    }
     const std::optional<CDibImage> picture = LoadBadgeImage(places, badgePath);
-    if (places.archive != nullptr) {
-        places.archive->SetSilent(silent);
-    }
     if (!picture) {
         return std::nullopt;
     }

@@ -12,8 +12,8 @@ namespace kadrex {
 
 QImage ToQImage(const CDibImage& picture);
 
-// The badge picture of `badgePath` (LoadBadgeImage), with the badge archive silent while it is
-// read: a missing picture is no error a view reports by a message.
+// The badge picture of `badgePath` (LoadBadgeImage); a missing picture is no error a view
+// reports by a message, so none is shown.
 std::optional<QImage> LoadBadgePicture(const SBadgePlaces& places, std::string_view badgePath);
 
 }  // namespace kadrex
