@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     editor.run = [argc, argv](kadrex::CAppContext& context) {
         kadrex::SEditorViews views;
         kadrex::AddCompetitionViews(views);
-        kadrex::AddWorldViews(views);
+        kadrex::AddWorldViews(views, context);
         return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {
