@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     editor.run = [argc, argv](kadrex::CAppContext& context) {
         kadrex::SEditorViews views;
         kadrex::AddCompetitionViews(views);
-        kadrex::AddWorldViews(views, &context.supportTables.Formations());
+        kadrex::AddWorldViews(views, context);
         kadrex::AddPeopleViews(views);
         return kadrex::RunEditor(context, argc, argv, views);
     };

@@ -59,8 +59,6 @@ inline constexpr std::string_view kGeneratedPlayerLevel =
     "Niveau moyen des joueurs générés par le jeu";
 inline constexpr std::string_view kCreateNames = "Créer noms";
 inline constexpr std::string_view kJuniorsGroup = "Juniors";
-inline constexpr std::string_view kColPseudonym = "Pseudonyme";
-inline constexpr std::string_view kColCountry = "Pays";
 inline constexpr std::string_view kColAptitude = "Aptitude";
 inline constexpr std::string_view kColTeamLine = "Ligne équipe";
 inline constexpr std::string_view kColFavouriteClub = "Club préféré";
@@ -234,7 +232,7 @@ inline constexpr std::array<std::string_view, 5> kDivisions = {
 // --- referee page and window ---
 inline constexpr std::string_view kRefereeGroup = "Arbitre";
 inline constexpr std::string_view kBtnNew = "&Nouveau";
-inline constexpr std::string_view kBtnDelete = "&Supprimer";
+inline constexpr std::string_view kBtnDeleteEntry = "&Supprimer";
 inline constexpr std::string_view kRefereeWindowTitle = "Kadrex 06 - Modifier Arbitre";
 inline constexpr std::string_view kParticularitiesGroup = "Particularités";
 inline constexpr std::array<std::string_view, 7> kParticularities = {

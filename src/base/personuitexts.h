@@ -7,15 +7,13 @@
 #include <array>
 #include <string_view>
 
+#include "base/countryuitexts.h"  // the texts person and country views share
+
 namespace kadrex::ui {
 
 // --- labels of the person record's values ---
 
 // Position 0 (none) and positions 1..17.
-inline constexpr std::array<std::string_view, 18> kPositionNames = {
-    " Aucune", "G",  "ArD", "ArG", "DC",  "LIB", "ALD", "ALG", "DP",
-    "MDf",     "MD", "MG",  "MC",  "AlD", "AlG", "MO",  "ATT", "AC",
-};
 
 // The 43 attributes by index; 35..42 are the goalkeeper's.
 inline constexpr std::array<std::string_view, 43> kAttributeNames = {
@@ -131,9 +129,6 @@ inline constexpr std::array<std::string_view, 22> kPlayingStyleNames = {
 };
 
 // Talent 0..4.
-inline constexpr std::array<std::string_view, 5> kTalentNames = {
-    "Normal", "Grand", "Très grand", "Exceptionnel", "Gigantesque",
-};
 
 // A player's special bonus 0..10.
 inline constexpr std::array<std::string_view, 11> kSpecialBonusNames = {
@@ -191,27 +186,6 @@ inline constexpr std::array<std::string_view, 5> kContractTypeNames = {
 
 // Staff kinds 1..18 (index 0 unused): the commands of the club staff menu that create them,
 // the shorter manager menu's commands for kinds 1..3, and the job shown in staff lists.
-inline constexpr std::array<std::string_view, 19> kNewStaffCommands = {
-    "",
-    "Nouveau manager",
-    "Nouveau président du comité",
-    "Nouveau président",
-    "Nouvel entraîneur assistant",
-    "Nouvel entraîneur des gardiens",
-    "Nouvel entraîneur amateurs",
-    "Nouvel entraîneur Juniors",
-    "Nouveau responsable du recrutement",
-    "Nouveau médecin",
-    "Nouveau spécialiste Genou",
-    "Nouveau spécialiste Cheville",
-    "Nouveau spécialiste Muscle",
-    "Nouveau kiné",
-    "Nouveau psy",
-    "Nouveau directeur général",
-    "Nouveau directeur marketing",
-    "Nouveau responsable du stade",
-    "Nouveau président du fan club",
-};
 inline constexpr std::array<std::string_view, 4> kNewManagerCommands = {
     "",
     "Nouvel entraîneur",
@@ -249,7 +223,6 @@ inline constexpr std::string_view kPersonName = "%s %s";       // first name, su
 inline constexpr std::string_view kLanguageLabel = "%s (%d)";  // a country using it, number
 inline constexpr std::string_view kLanguageWithoutCountry = "Langue %d";
 inline constexpr std::string_view kFormationWithoutName = "Formation %d";
-inline constexpr std::string_view kBtnChoose = "Choisir";
 inline constexpr std::string_view kDay = "Jour";
 inline constexpr std::string_view kMonth = "Mois";
 inline constexpr std::string_view kYear = "Année";
@@ -269,8 +242,6 @@ inline constexpr std::string_view kPageHistory = "Historique";
 // Personal page.
 inline constexpr std::string_view kCivilStatusGroup = "Etat civil";
 inline constexpr std::string_view kAgeGroup = "Age et potentiel";
-inline constexpr std::string_view kSurname = "Nom";
-inline constexpr std::string_view kFirstName = "Prénom";
 inline constexpr std::string_view kPseudonym = "Pseudonyme";
 inline constexpr std::string_view kNickname = "Surnom";
 inline constexpr std::string_view kNationality = "Pays d'origine";
@@ -279,7 +250,6 @@ inline constexpr std::string_view kHomeGrown =
     "A déjà joué dans une équipe junior (considéré non étranger)";
 inline constexpr std::string_view kBasque = "Basque";
 inline constexpr std::string_view kJunior = "Junior";
-inline constexpr std::string_view kBirthDate = "Date de naissance";
 inline constexpr std::string_view kAge = "Age";
 
 // Summary page.
@@ -298,7 +268,7 @@ inline constexpr std::string_view kMainPositions = "Postes principaux";
 inline constexpr std::string_view kOtherPositions = "Autres postes";
 inline constexpr std::string_view kPreferredFoot = "Pied préféré";
 inline constexpr std::string_view kLeagueExperience = "Exp. championnat";
-inline constexpr std::string_view kInternationalExperience = "Exp. internationale";
+inline constexpr std::string_view kPlayerInternationalExperience = "Exp. internationale";
 inline constexpr std::string_view kLanguage = "Langue";
 inline constexpr std::string_view kTacticalEducation = "Formation tactique";
 
@@ -345,8 +315,7 @@ inline constexpr std::string_view kHistoryJoined = "A rejoint le club";
 inline constexpr std::string_view kHistoryLeft = "A quitté le club";
 inline constexpr std::string_view kHistoryLoan = "Prêt";
 inline constexpr std::string_view kHistoryPeriod = "%s - %s";
-inline constexpr std::string_view kDateFormat = "%02d.%02d.%04d";  // day, month, year
-inline constexpr std::string_view kYes = "Oui";
+inline constexpr std::string_view kPersonDateFormat = "%02d.%02d.%04d";  // day, month, year
 
 // History names of the player editor's edits.
 inline constexpr std::string_view kEditPlayer = "Modifier joueur";
@@ -355,21 +324,13 @@ inline constexpr std::string_view kEditHistoryEntry = "Modifier historique";
 
 // --- the manager and staff views ---
 inline constexpr std::string_view kCountryManagersTitle = "Managers/Membres de CA dispo.";
-inline constexpr std::string_view kManagersGroup = "Managers";
+inline constexpr std::string_view kClubManagersPage = "Managers";
 inline constexpr std::string_view kManagerEditorTitle = "Kadrex 06 - Manager";
 inline constexpr std::string_view kPageManager = "Manager";
 inline constexpr std::string_view kPageFavourites = "Favoris";
 inline constexpr std::string_view kStaffNationality = "Nationalité";
 inline constexpr std::string_view kExperienceGroup = "Expérience";
-inline constexpr std::string_view kNationalExperience = "National";
 inline constexpr std::string_view kInternationalExperienceShort = "International";
-inline constexpr std::string_view kLanguagesGroup = "Langues";
-inline constexpr std::array<std::string_view, 4> kLanguageSlotNames = {
-    "Langue maternelle",
-    "Langue étrangère 1",
-    "Langue étrangère 2",
-    "Langue étrangère 3",
-};
 inline constexpr std::string_view kFavouriteClub = "Club favori";
 inline constexpr std::string_view kFavouritePlayer = "Joueur favori";
 inline constexpr std::string_view kFavouriteFormation = "Formation favorite";
@@ -391,9 +352,7 @@ inline constexpr std::array<std::string_view, 3> kStaffColumns = {
     "Qualification",
     "Emploi",
 };
-inline constexpr std::string_view kBtnNew = "&Nouveau";
-inline constexpr std::string_view kBtnDelete = "&Effacer";
-inline constexpr std::string_view kBtnModify = "&Modifier";
+inline constexpr std::string_view kBtnErase = "&Effacer";
 inline constexpr std::string_view kStaffEditorTitle = "Kadrex 06 - Membre du personnel";
 inline constexpr std::string_view kStaffExperience = "Expérience";
 inline constexpr std::string_view kQualification = "Qualification";

@@ -313,6 +313,64 @@ inline constexpr std::string_view kBatchEditorRunning =
 inline constexpr std::string_view kBatchTooManyTeams =
     "To many Teams used in current competition structure, please remove some leagues!";
 
+// Badges, kits and the player's looks: the badge chooser, the club's "Logo" and "Tenue" pages,
+// the colour picker, the player's appearance page and the list of "Vérifier logos".
+inline constexpr std::string_view kBadgeChooserTitle = "Choisir logo club";
+inline constexpr std::string_view kBadgeChooserGroups = "Pays";
+inline constexpr std::string_view kBadgeChooserBadges = "Logos";
+inline constexpr std::string_view kBadgePageTitle = "Logo";
+inline constexpr std::string_view kBadgeCurrentFile = "Nom du fichier actuel";
+inline constexpr std::string_view kBtnBrowse = "Parcourir...";
+inline constexpr std::string_view kTeamColours = "Couleurs du club";
+inline constexpr std::string_view kMerchandiseColours = "Couleur des produits dérivés";
+inline constexpr std::string_view kKitPageTitle = "Tenue";
+inline constexpr std::string_view kKitHome = "Domicile";
+inline constexpr std::string_view kKitAway = "Extérieur";
+inline constexpr std::string_view kKitClubHome = "Domicile d'origine";
+inline constexpr std::string_view kKitClubAway = "Extérieur d'origine";
+inline constexpr std::string_view kKitClubKit = "Equipement orig.";
+inline constexpr std::string_view kKitShirt = "Maillot";
+inline constexpr std::string_view kKitShorts = "Short";
+inline constexpr std::string_view kKitSocks = "Chaussettes";
+inline constexpr std::string_view kKitColours = "Couleurs";
+inline constexpr std::string_view kColourPickerTitle = "Choix équipement";
+inline constexpr std::string_view kAppearancePageTitle = "Apparence";
+inline constexpr std::string_view kFaceId = "Visage";
+inline constexpr std::string_view kShoes = "Chaussures";
+inline constexpr std::string_view kHairStyle = "Coiffure";
+inline constexpr std::string_view kHairColour = "Couleur cheveux";
+inline constexpr std::string_view kBeardType = "Type barbe";
+inline constexpr std::string_view kFaceType = "Type visage";
+inline constexpr std::string_view kHeight = "Taille (cm)";
+inline constexpr std::string_view kWeight = "Poids (kg)";
+inline constexpr std::string_view kSleeves = "Manches";
+inline constexpr std::string_view kHeightImperial = "%i' %i''";
+inline constexpr std::string_view kWeightImperial = "%ist %ilbs";
+inline constexpr std::string_view kWeightImperialStones = "%ist";
+// The appearance value lists.
+inline constexpr std::string_view kHairBrown = "Bruns";
+inline constexpr std::string_view kHairChestnut = "Châtains";
+inline constexpr std::string_view kHairLightChestnut = "Châtains clairs";
+inline constexpr std::string_view kHairBlond = "Blonds";
+inline constexpr std::string_view kHairRed = "Roux";
+inline constexpr std::string_view kHairCut = "Coupe de cheveux";
+inline constexpr std::string_view kBeardNone = "Aucune";
+inline constexpr std::string_view kBeardChinTuft = "Barbiche";
+inline constexpr std::string_view kBeardGoatee = "Bouc";
+inline constexpr std::string_view kBeardMoustache = "Moustache";
+inline constexpr std::string_view kBeardUnshaven = "Mal rasée";
+inline constexpr std::string_view kBeardFull = "Fournie";
+inline constexpr std::string_view kFaceCaucasian = "Caucasien";
+inline constexpr std::string_view kFaceAsian = "Asiatique";
+inline constexpr std::string_view kFaceSouthern = "Méridional";
+inline constexpr std::string_view kFaceAfrican = "Africain";
+// The error-list window.
+inline constexpr std::string_view kErrorListTitle = "Erreur !";
+// Names of the edits in the history.
+inline constexpr std::string_view kEditKit = "Modifier tenue";
+inline constexpr std::string_view kEditBadge = "Modifier logo";
+inline constexpr std::string_view kEditClubColours = "Modifier couleurs du club";
+inline constexpr std::string_view kEditAppearance = "Modifier apparence";
 // The squad view ("Effectif") and its commands, which also name the edits in the history.
 inline constexpr std::string_view kSquadTitle = "Effectif";
 inline constexpr std::string_view kSquadFirstTeam = "Equipe 1";

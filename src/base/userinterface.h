@@ -20,6 +20,12 @@ public:
     virtual void Message(std::string_view text) = 0;
     // A yes/no question; true for yes.
     virtual bool AskYesNo(std::string_view text) = 0;
+    // An error message under its own caption, with an error icon where the interface has
+    // icons; the interfaces without captions show it as a plain message.
+    virtual void Error(std::string_view caption, std::string_view text) {
+        (void)caption;
+        Message(text);
+    }
 };
 
 // Answers every question with a fixed answer and drops messages: the batch build.

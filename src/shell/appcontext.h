@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "assets/badges.h"
+#include "assets/rendermanager.h"
 #include "base/userinterface.h"
 #include "persistence/namepool.h"
 #include "persistence/supporttables.h"
@@ -52,9 +53,30 @@ public:
     // Where badges are looked up: the program folder's "badges" and the archive.
     SBadgePlaces BadgePlaces() const;
 
+    // --- the 3D preview ---
+    // The renderer plug-in's one manager; the 3D display is off until the editor enables it at
+    // start-up. Loading failures are told to whatever Ui() is then.
+    CRenderManagerHost& Renderer() { return renderer_; }
+
 private:
+    // Passes the renderer's loading messages on to whatever Ui() is when they come.
+    class CCurrentUi : public CUserInterface {
+    public:
+        explicit CCurrentUi(const CAppContext& context) : context_(context) {}
+        void Message(std::string_view text) override { context_.Ui().Message(text); }
+        bool AskYesNo(std::string_view text) override { return context_.Ui().AskYesNo(text); }
+        void Error(std::string_view caption, std::string_view text) override {
+            context_.Ui().Error(caption, text);
+        }
+
+    private:
+        const CAppContext& context_;
+    };
+
     CUserInterface* ui_;
+    CCurrentUi currentUi_{*this};
     std::unique_ptr<CVantorBig> badgeArchive_;
+    CRenderManagerHost renderer_{currentUi_};
 };
 
 }  // namespace kadrex

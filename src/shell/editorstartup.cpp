@@ -1,6 +1,7 @@
 #include "shell/editorstartup.h"
 
-#include "platform/dynamiclibrary.h"
+#include <system_error>
+
 #include "platform/paths.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
@@ -34,15 +35,9 @@ bool NeedsDefaultContainer(const CAppContext& context, const SDatabaseEntryPoint
     return entries.exportWorld && !HasDefaultContainer(context.settings.programFolder);
 }
 
-bool OpenRenderer(platform::CDynamicLibrary& library, const fs::path& folder) {
-    if (!library.Open(folder / kRendererFile)) {
-        return false;
-    }
-    if (library.Symbol(kRendererEntryPoint) == nullptr) {
-        library.Close();
-        return false;
-    }
-    return true;
+bool UsesRenderer(const CSettings& settings, const fs::path& pluginFile) {
+    std::error_code error;
+    return settings.graphicsArchivePresent || fs::exists(pluginFile, error);
 }
 
 bool RendererRefusesStart(const CSettings& settings, bool rendererLoaded) {

@@ -14,13 +14,8 @@ class CAppContext;
 class CWorld;
 struct CSettings;
 
-namespace platform {
-class CDynamicLibrary;
-}
-
-// The renderer plug-in's file beside the editor's executable, and its entry point.
+// The renderer plug-in's file beside the editor's executable.
 inline constexpr std::string_view kRendererFile = "Renderer.so";
-inline constexpr const char* kRendererEntryPoint = "GetPlugin";
 
 // Sets the program folders, loads the support text tables from the program's "database"
 // folder, opens the badge archive "badges.big" of the program folder (silently), creates the first
@@ -34,9 +29,10 @@ CWorld* PrepareEditorDatabase(CAppContext& context, const SDatabaseEntryPoints& 
 // missing from the program folder and the export is available.
 bool NeedsDefaultContainer(const CAppContext& context, const SDatabaseEntryPoints& entries);
 
-// Loads the renderer plug-in from `folder` into `library`: true when the library opened and
-// exports its entry point (otherwise `library` is left closed).
-bool OpenRenderer(platform::CDynamicLibrary& library, const std::filesystem::path& folder);
+// Whether the editor runs with the 3D display: when the game's graphics archive is present
+// (the renderer is then required), and when a renderer plug-in lies beside the editor (ours
+// is built with it).
+bool UsesRenderer(const CSettings& settings, const std::filesystem::path& pluginFile);
 
 // Whether the editor must end with string 844: the graphics archive is present but the
 // renderer could not be loaded. Without the archive the editor runs without the 3D preview.

@@ -134,7 +134,7 @@ std::vector<SChoice> FormationChoices(const CBaseTextFile* formations) {
 
 std::string DateText(uint32_t dayNumber) {
     const CivilDate date = ToCivilDate(dayNumber);
-    return FormatText(ui::kDateFormat, date.day, date.month, date.year);
+    return FormatText(ui::kPersonDateFormat, date.day, date.month, date.year);
 }
 
 std::vector<std::string> HistoryRow(const CWorld& world, const CHistoryEntry& entry, int language) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dynamiclibrary.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "support/smallworld.h"
@@ -66,13 +65,16 @@ TEST(EditorStartup, WritesTheDefaultContainerOnlyWhenMissingAndPossible) {
 
 TEST(EditorStartup, AMissingRendererEndsTheEditorOnlyWithTheGraphicsArchive) {
     TempDir folder;
-    platform::CDynamicLibrary library;
-    EXPECT_FALSE(OpenRenderer(library, folder.Path()));
-    EXPECT_FALSE(library.IsOpen());
-    WriteFile(folder / "Renderer.so", "not a library");
-    EXPECT_FALSE(OpenRenderer(library, folder.Path()));
-
     CSettings settings;
+    const fs::path plugin = folder / "Renderer.so";
+    // The 3D display is on with the graphics archive, or with a plug-in beside the editor.
+    EXPECT_FALSE(UsesRenderer(settings, plugin));
+    WriteFile(plugin, "not a library");
+    EXPECT_TRUE(UsesRenderer(settings, plugin));
+    fs::remove(plugin);
+    settings.graphicsArchivePresent = true;
+    EXPECT_TRUE(UsesRenderer(settings, plugin));
+
     settings.graphicsArchivePresent = false;
     EXPECT_FALSE(RendererRefusesStart(settings, false));
     settings.graphicsArchivePresent = true;

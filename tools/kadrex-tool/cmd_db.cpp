@@ -14,6 +14,7 @@
 #include "command.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
+#include "dbcheckbadges.h"
 #include "dbload.h"
 #include "dbtables.h"
 #include "programfolder.h"
@@ -45,6 +46,7 @@ const std::string kDbUsage =
         "       kadrex-tool db duplicates [--program FOLDER] DIR [--same-birth-date]\n"
         "                             [--country N | --club COUNTRY:LOCAL]\n"
         "                             [--format tsv|aligned|xml]\n"
+        "       kadrex-tool db check-badges PROGRAM_DIR\n"
         "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
         "                                   [--season 2006|2005] DIR\n") +
     kDbTablesUsage +
@@ -73,6 +75,10 @@ const std::string kDbUsage =
     "       Both print the list as the editor saves it: the list's title, a line of\n"
     "       column titles, then the rows, lines ending in CR LF; tab-separated unless\n"
     "       --format says otherwise. Nothing found is no failure.\n"
+    "check-badges  loads the program's own database of PROGRAM_DIR and prints one line\n"
+    "       for each club whose badge does not exist in all four sizes, neither under\n"
+    "       PROGRAM_DIR/badges nor in PROGRAM_DIR/badges.big (the editor's \"Vérifier\n"
+    "       logos\"). Exit status 3 when it printed a line, 0 when every badge exists.\n"
     "season-check\n"
     "       loads DIR and runs the season check of the calendar of each country that\n"
     "       has competitions (or of country N), for both seasons or the one named by\n"
@@ -93,10 +99,11 @@ const std::string kDbUsage =
     "clubs and staff to a CSV table and back; each verb run without its operands\n"
     "prints its own usage.\n";
 
-const Command kDb{"db",
-                  "statistics, repair check, copy, season check, comparison and tables of a "
-                  "database",
-                  kDbUsage, Run};
+const Command kDb{
+    "db",
+    "statistics, repair check, copy, season check, badge check, comparison and tables "
+    "of a database",
+    kDbUsage, Run};
 
 // The world a command loads into: named by the program folder's country list when given.
 std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
@@ -212,6 +219,9 @@ int Run(std::span<const std::string> arguments) {
         return Usage(kDb);
     }
     const std::string& verb = arguments[0];
+    if (verb == "check-badges") {
+        return CheckBadgesCommand(arguments.subspan(1));
+    }
     if (verb == "season-check") {
         const int code = SeasonCheck(arguments.subspan(1));
         return code == kUsage ? Usage(kDb) : code;

@@ -30,9 +30,11 @@
 #include "shell/databaseselection.h"
 #include "shell/tablecommands.h"
 #include "shell/views/dlgcompare.h"
+#include "shell/views/dlgerrorlist.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
+#include "world/badgecheck.h"
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"
@@ -379,6 +381,10 @@ void DlgMainMenu::BuildMenus() {
         {"actionCheckBadges", ui::kCmdCheckBadges, nullptr}};
     for (const auto& [name, text, view] : assistantCommands) {
         QAction* action = MakeAction(assistants, name, text);
+        if (text == ui::kCmdCheckBadges) {
+            connect(action, &QAction::triggered, this, &DlgMainMenu::OnCheckBadges);
+            continue;
+        }
         MarkNotAvailable(action);
         if (view != nullptr) {
             connect(action, &QAction::triggered, this, [this, view] { OnPersonView(view); });
@@ -1151,6 +1157,26 @@ void DlgMainMenu::OnGeneralSettings() {
     if (CDocument* document = Document(); document != nullptr && views_.generalSettings) {
         views_.generalSettings(this, context_, *document);
     }
+}
+
+// --- assistants ---
+
+void DlgMainMenu::OnCheckBadges() {
+    const CWorld* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    const std::vector<std::string> lines = CheckBadges(*world, context_.BadgePlaces(), Language());
+    if (lines.empty()) {
+        return;
+    }
+    if (errorList_ == nullptr) {
+        errorList_ = new CDlgErrorList(this);
+    }
+    errorList_->Show(ui::kErrorListTitle, lines);
+    errorList_->show();
+    errorList_->raise();
+    errorList_->activateWindow();
 }
 
 // --- club commands ---

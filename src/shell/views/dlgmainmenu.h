@@ -35,6 +35,7 @@ class CAppContext;
 class CMainMenuPrompts;
 class CWorld;
 class DlgHistory;
+class CDlgErrorList;
 
 // The window listens to every open database: their edits change its lists and statistics,
 // their histories its modified mark and the commands of the "Edition" menu.
@@ -79,6 +80,8 @@ public:
 
     // The history view, once it was opened ("Historique"), else nullptr.
     DlgHistory* HistoryView() const { return history_; }
+    // The list "Vérifier logos" last showed; nullptr before it showed one.
+    CDlgErrorList* ErrorListView() const { return errorList_; }
 
     // The views of the other subsystems that the window's commands open; their commands are
     // live from then on.
@@ -153,6 +156,7 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnCheckBadges();
     void OnClubSettings();
     void OnSquad();
     void OnCreateClub();
@@ -224,6 +228,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* showHistory_ = nullptr;
     DlgHistory* history_ = nullptr;
+    CDlgErrorList* errorList_ = nullptr;
     QAction* next_ = nullptr;
     QAction* synchronise_ = nullptr;
     QAction* restoreDefault_ = nullptr;

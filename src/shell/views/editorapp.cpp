@@ -10,11 +10,13 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "assets/rendermanager.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
-#include "platform/dynamiclibrary.h"
 #include "shell/appcontext.h"
 #include "shell/databasecommands.h"
 #include "shell/databaseselection.h"
@@ -111,16 +113,29 @@ int RunEditor(CAppContext& context, int argc, char** argv, const SEditorViews& v
         window.ExportCurrentDatabase(DefaultContainerPath(context.settings.programFolder));
     }
 
-    platform::CDynamicLibrary renderer;
-    const bool rendererLoaded =
-        OpenRenderer(renderer, QCoreApplication::applicationDirPath().toStdString());
-    if (RendererRefusesStart(context.settings, rendererLoaded)) {
-        if (splash) {
-            splash->close();
+    // The 3D preview: the main window holds the renderer for the whole run.
+    const std::filesystem::path pluginFile =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / kRendererFile;
+    CRenderManagerHost& renderer = context.Renderer();
+    std::optional<CRenderManagerUse> rendererUse;
+    if (UsesRenderer(context.settings, pluginFile)) {
+        renderer.Enable(pluginFile);
+        rendererUse.emplace(renderer);
+        const bool loaded = rendererUse->Loaded() != nullptr;
+        if (RendererRefusesStart(context.settings, loaded)) {
+            if (splash) {
+                splash->close();
+            }
+            userInterface.SetParent(nullptr);
+            userInterface.Message(Str(844));
+            return 1;
         }
-        userInterface.SetParent(nullptr);
-        userInterface.Message(Str(844));
-        return 1;
+        if (!loaded) {
+            // Without the graphics archive a plug-in that does not load costs the preview
+            // only: the views work without one.
+            rendererUse.reset();
+            renderer.Disable();
+        }
     }
 
     window.Initialise();

@@ -31,6 +31,13 @@ void CQtUserInterface::Message(std::string_view text) {
         [this, &message] { QMessageBox::information(parent_, Utf8(Str(899)), message); });
 }
 
+void CQtUserInterface::Error(std::string_view caption, std::string_view text) {
+    const QString title = Utf8(caption);
+    const QString message = Utf8(text);
+    OnApplicationThread(
+        [this, &title, &message] { QMessageBox::critical(parent_, title, message); });
+}
+
 bool CQtUserInterface::AskYesNo(std::string_view text) {
     const QString question = Utf8(text);
     bool yes = false;

@@ -20,6 +20,7 @@ public:
 
     void Message(std::string_view text) override;
     bool AskYesNo(std::string_view text) override;
+    void Error(std::string_view caption, std::string_view text) override;
 
 private:
     QPointer<QWidget> parent_;

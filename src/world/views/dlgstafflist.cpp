@@ -30,7 +30,7 @@ DlgStaffList::DlgStaffList(CDocument& document, ClubRef club, int language, QWid
       list_(new QTreeWidget(this)),
       newMenu_(new QMenu(this)),
       new_(new QPushButton(Utf8(ui::kBtnNew), this)),
-      delete_(new QPushButton(Utf8(ui::kBtnDelete), this)),
+      delete_(new QPushButton(Utf8(ui::kBtnErase), this)),
       modify_(new QPushButton(Utf8(ui::kBtnModify), this)) {
     setObjectName(QStringLiteral("DlgStaffList"));
     setWindowTitle(Utf8(ui::kStaffListTitle));

@@ -50,7 +50,7 @@ CManagerListPage::CManagerListPage(CDocument& document, int country, ClubRef clu
     pages_->addTab(favourites_, Utf8(ui::kPageFavourites));
 
     auto* group =
-        new QGroupBox(Utf8(IsCountryList() ? ui::kCountryManagersTitle : ui::kManagersGroup), this);
+        new QGroupBox(Utf8(IsCountryList() ? ui::kCountryManagersTitle : ui::kClubManagersPage), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(list_);
     group->setMaximumWidth(280);

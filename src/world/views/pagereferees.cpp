@@ -60,7 +60,7 @@ PageReferees::PageReferees(const SCountryPageContext& context, QWidget* parent)
     referees_ = List(refereeGroup, "referees");
     newReferee_ = Button(refereeGroup, ui::kBtnNew, "newReferee");
     QPushButton* modifyReferee = Button(refereeGroup, ui::kBtnModify, "modifyReferee");
-    QPushButton* deleteReferees = Button(refereeGroup, ui::kBtnDelete, "deleteReferees");
+    QPushButton* deleteReferees = Button(refereeGroup, ui::kBtnDeleteEntry, "deleteReferees");
     auto* refereeButtons = new QHBoxLayout;
     refereeButtons->addWidget(newReferee_);
     refereeButtons->addWidget(modifyReferee);

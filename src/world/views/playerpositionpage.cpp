@@ -74,7 +74,7 @@ CPlayerPositionPage::CPlayerPositionPage(CDocument& document, int language, QWid
     auto* form = new QFormLayout;
     form->addRow(Utf8(ui::kPreferredFoot), foot_);
     form->addRow(Utf8(ui::kLeagueExperience), leagueExperience_);
-    form->addRow(Utf8(ui::kInternationalExperience), internationalExperience_);
+    form->addRow(Utf8(ui::kPlayerInternationalExperience), internationalExperience_);
     form->addRow(Utf8(ui::kLanguage), languageRow);
     form->addRow(Utf8(ui::kTacticalEducation), tacticalEducation_);
     auto* layout = new QVBoxLayout(this);
@@ -93,7 +93,7 @@ CPlayerPositionPage::CPlayerPositionPage(CDocument& document, int language, QWid
         Change<SPlayerLeagueExperienceField>(ui::kLeagueExperience, static_cast<uint8_t>(value));
     });
     connect(internationalExperience_, &CLevelBar::valueEdited, this, [this](int value) {
-        Change<SPlayerInternationalExperienceField>(ui::kInternationalExperience,
+        Change<SPlayerInternationalExperienceField>(ui::kPlayerInternationalExperience,
                                                     static_cast<uint8_t>(value));
     });
     connect(tacticalEducation_, &QSpinBox::valueChanged, this, [this](int value) {

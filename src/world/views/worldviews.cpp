@@ -1,13 +1,18 @@
 #include "world/views/worldviews.h"
 
+#include <QTabWidget>
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "base/personuitexts.h"
+#include "base/uitexts.h"
 #include "editing/document.h"
+#include "shell/appcontext.h"
 #include "shell/views/qtext.h"
 #include "world/staff.h"
+#include "world/views/clubbadgepage.h"
+#include "world/views/clubkitpage.h"
 #include "world/views/dlgclubeditor.h"
 #include "world/views/dlgmanagereditor.h"
 #include "world/views/dlgplayereditor.h"
@@ -16,6 +21,7 @@
 #include "world/views/dlgstaffeditor.h"
 #include "world/views/dlgstafflist.h"
 #include "world/views/managerlistpage.h"
+#include "world/views/playerappearancepage.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -27,8 +33,9 @@ constexpr std::string_view kClubStaffButton = "Personnel...";
 
 // The editor of a person of the registry, by kind: a player's editor beside the players of
 // `shown`, a manager's pages, a staff member's staff page.
-void RunPerson(QWidget* parent, CDocument& document, PersonId person,
-               const std::vector<PersonId>& shown, const CBaseTextFile* formations) {
+void RunPerson(QWidget* parent, CAppContext& context, CDocument& document, PersonId person,
+               const std::vector<PersonId>& shown) {
+    const CBaseTextFile* formations = &context.supportTables.Formations();
     const CPlayer* record = document.World().FindPerson(person);
     if (record == nullptr) {
         return;
@@ -46,6 +53,11 @@ void RunPerson(QWidget* parent, CDocument& document, PersonId person,
             players.insert(players.begin(), person);
         }
         DlgPlayerEditor editor(document, std::move(players), person, language, parent);
+        // The looks of the player shown, with the 3D preview.
+        auto* looks = new CPlayerAppearancePage(context, document, person);
+        editor.InsertPage(editor.Pages()->count(), looks, Utf8(ui::kAppearancePageTitle));
+        QObject::connect(&editor, &DlgPlayerEditor::personShown, looks,
+                         &CPlayerAppearancePage::ShowPerson);
         editor.exec();
     } else if (record->kind <= staffkind::kPresident) {
         DlgManagerEditor editor(document, person, language, parent);
@@ -57,29 +69,32 @@ void RunPerson(QWidget* parent, CDocument& document, PersonId person,
     }
 }
 
-void RunSquad(QWidget* parent, CDocument& document, ClubRef club, const CBaseTextFile* formations) {
+void RunSquad(QWidget* parent, CAppContext& context, CDocument& document, ClubRef club) {
     CQtSquadPrompts prompts;
     DlgSquad view(document, club, document.World().language, prompts, parent);
     view.SetPersonOpener(
-        [&view, &document, formations](PersonId person, const std::vector<PersonId>& shown) {
-            RunPerson(&view, document, person, shown, formations);
+        [&view, &context, &document](PersonId person, const std::vector<PersonId>& shown) {
+            RunPerson(&view, context, document, person, shown);
         });
     view.exec();
 }
 
 }  // namespace
 
-void AddWorldViews(SEditorViews& views, const CBaseTextFile* formations) {
-    views.clubSettings = [formations](QWidget* parent, CDocument& document, ClubRef club) {
+void AddWorldViews(SEditorViews& views, CAppContext& context) {
+    views.clubSettings = [&context](QWidget* parent, CDocument& document, ClubRef club) {
         const int language = document.World().language;
         DlgClubEditor editor(document, club, language, parent);
-        // The club's managers and presidents, as one more page.
+        editor.InsertPage(1, new CClubBadgePage(context, document, editor.Club()),
+                          Utf8(ui::kClubPageLogo));
+        editor.InsertPage(2, new CClubKitPage(context, document, editor.Club()),
+                          Utf8(ui::kClubPageKit));
+        // The club's managers and presidents, as one more page after the club's own.
         auto* managers = new CManagerListPage(document, SClubStaff{club}, language, &editor);
-        managers->SetFormations(formations);
-        editor.InsertPage(3, managers, Utf8(ui::kManagersGroup));
-        editor.SetSquadOpener([&editor, &document, club, formations] {
-            RunSquad(&editor, document, club, formations);
-        });
+        managers->SetFormations(&context.supportTables.Formations());
+        editor.InsertPage(5, managers, Utf8(ui::kClubManagersPage));
+        editor.SetSquadOpener(
+            [&editor, &context, &document, club] { RunSquad(&editor, context, document, club); });
         editor.SetNumbersOpener([&editor, &document, club] {
             DlgShirtNumbers view(document, club, &editor);
             view.exec();
@@ -91,13 +106,19 @@ void AddWorldViews(SEditorViews& views, const CBaseTextFile* formations) {
                              });
         editor.exec();
     };
-    views.squad = [formations](QWidget* parent, CDocument& document, ClubRef club) {
-        RunSquad(parent, document, club, formations);
+    views.squad = [&context](QWidget* parent, CDocument& document, ClubRef club) {
+        RunSquad(parent, context, document, club);
     };
-    views.person = [formations](QWidget* parent, CDocument& document, PersonId person,
-                                const std::vector<PersonId>& shown) {
-        RunPerson(parent, document, person, shown, formations);
+    views.person = [&context](QWidget* parent, CDocument& document, PersonId person,
+                              const std::vector<PersonId>& shown) {
+        RunPerson(parent, context, document, person, shown);
     };
+}
+
+void InsertAppearancePage(QTabWidget& pages, int index, CAppContext& context, CDocument& document,
+                          PersonId person) {
+    pages.insertTab(index, new CPlayerAppearancePage(context, document, person),
+                    Utf8(ui::kAppearancePageTitle));
 }
 
 }  // namespace kadrex

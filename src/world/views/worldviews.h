@@ -3,12 +3,22 @@
 
 #include "shell/views/editorviews.h"
 
+class QTabWidget;
+
 namespace kadrex {
 
-class CBaseTextFile;
+class CAppContext;
+class CDocument;
 
-// `formations` (the support table "formation.txt", may be null) names the formations of the
-// favourites pages; it must outlive the views.
-void AddWorldViews(SEditorViews& views, const CBaseTextFile* formations = nullptr);
+// Fills the openers of the club editor (with its "Logo" and "Tenue" pages and the club's
+// managers), the squad view and the person editors. The pages take the badge places, the
+// support tables (the formations of the favourites pages) and the 3D preview from `context`,
+// which must outlive the openers.
+void AddWorldViews(SEditorViews& views, CAppContext& context);
+
+// The player editor's appearance page ("Apparence"): inserts it at `index` of `pages` for
+// person `person` of `document`.
+void InsertAppearancePage(QTabWidget& pages, int index, CAppContext& context, CDocument& document,
+                          PersonId person);
 
 }  // namespace kadrex

@@ -22,6 +22,7 @@
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "shell/longtimeoperation.h"
+#include "shell/views/dlgerrorlist.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/editorviews.h"
 #include "shell/views/mainmenuprompts.h"
@@ -274,8 +275,8 @@ TEST_F(MainWindow, CommandsWithoutTheirWorkAreDisabledAndSaySo) {
     for (const char* name :
          {"actionOpen", "actionSave", "actionSaveAs", "actionImport", "actionExport",
           "actionRestoreDefault", "actionSynchronise", "actionQuickTransfers", "actionSearchPlayer",
-          "actionDuplicatePlayers", "actionNationalTeams", "actionFreeAgents", "actionCheckBadges",
-          "actionEditClub", "actionEditSquad"}) {
+          "actionDuplicatePlayers", "actionNationalTeams", "actionFreeAgents", "actionEditClub",
+          "actionEditSquad"}) {
         QAction* action = Action(name);
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_EQ(action->toolTip(), Text(ui::kNotAvailableYet)) << name;
@@ -290,6 +291,30 @@ TEST_F(MainWindow, CommandsWithoutTheirWorkAreDisabledAndSaySo) {
     EXPECT_FALSE(Action("actionSaveClub")->isEnabled()) << "the first country has no club";
     SelectCountry(kGermany);
     EXPECT_TRUE(Action("actionSaveClub")->isEnabled());
+}
+
+TEST_F(MainWindow, CheckBadgesListsTheClubsWithoutTheirBadge) {
+    Open();
+    // The program folder has no badges at all: every club of the small world is listed, in
+    // world order, under the error list's title.
+    Action("actionCheckBadges")->trigger();
+    CDlgErrorList* list = window->ErrorListView();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), Text(ui::kErrorListTitle));
+    const QString first = Text(FormatStr(890, "Zeta FC", "color\\Badge256\\bl_sw.tga"));
+    EXPECT_TRUE(list->Text().startsWith(first + QStringLiteral("\n\n")))
+        << list->Text().toStdString();
+
+    // A club without a badge is not listed.
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        for (const auto& [id, club] : World().Country(n).Clubs()) {
+            club->badgePath = "";
+        }
+    }
+    list->hide();
+    Action("actionCheckBadges")->trigger();
+    EXPECT_FALSE(list->isVisible()) << "nothing to show";
 }
 
 TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {

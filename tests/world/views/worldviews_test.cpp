@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "base/userinterface.h"
+#include "shell/appcontext.h"
 #include "shell/personviewmodel.h"
 #include "shell/views/qtext.h"
 #include "support/completeworld.h"
@@ -79,7 +81,9 @@ private:
 
 class WorldViews : public test::PersonViewTest {
 protected:
-    WorldViews() { AddWorldViews(views); }
+    WorldViews() : context(ui) { AddWorldViews(views, context); }
+    CScriptedUserInterface ui;
+    CAppContext context;
     SEditorViews views;
 };
 
