@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "support/kadrextool.h"
 #include "support/peopleworld.h"
@@ -44,8 +43,7 @@ protected:
         world->folder = dir_ / "db";
         std::filesystem::create_directories(world->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+        ASSERT_TRUE(Save(*world, progress));
         std::filesystem::create_directories(dir_ / "empty");
     }
 };

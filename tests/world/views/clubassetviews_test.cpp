@@ -25,9 +25,9 @@
 namespace kadrex {
 namespace {
 
-using WorldViews = test::DemoDocument;
+using ClubAssetViews = test::DemoDocument;
 
-TEST_F(WorldViews, TheClubEditorHasTheBadgeAndKitPagesInTheirPlace) {
+TEST_F(ClubAssetViews, TheClubEditorHasTheBadgeAndKitPagesInTheirPlace) {
     UseRenderer(BuiltRenderer());
     SEditorViews views;
     AddWorldViews(views, context);
@@ -54,7 +54,7 @@ TEST_F(WorldViews, TheClubEditorHasTheBadgeAndKitPagesInTheirPlace) {
         [&] { views.clubSettings(nullptr, Document(), FirstClub()); });
 }
 
-TEST_F(WorldViews, APlayerOfTheSquadOpensHisEditorWithItsAppearancePage) {
+TEST_F(ClubAssetViews, APlayerOfTheSquadOpensHisEditorWithItsAppearancePage) {
     SEditorViews views;
     AddWorldViews(views, context);
     ASSERT_TRUE(views.squad);
