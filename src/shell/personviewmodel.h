@@ -67,7 +67,8 @@ struct SPersonRow {
     int kind = 0;
 };
 
-// The persons of the ids that exist (players, managers or additional managers), in order.
+// The persons of the registry among the ids (players and club staff), in order; ids that name
+// none are left out.
 std::vector<SPersonRow> PersonRows(const CWorld& world, std::span<const PersonId> persons);
 // The manager list of a club: its staff persons of kinds 1..3, in squad order.
 std::vector<SPersonRow> ClubManagerRows(const CWorld& world, ClubRef club);

@@ -255,41 +255,6 @@ void CCountry::ResolveTextReferences() {
     for (auto& [id, person] : additionalManagers) {
         ResolvePlayerReferences(*person);
     }
-    if (owner_ != nullptr) {
-        GiveManagersOwnIds();
-    }
-}
-
-void CCountry::GiveManagersOwnIds() {
-    // A manager's id is made up when the country is read (the text form stores none), so a
-    // person of a country read later may bring the same id from its file. Views and commands
-    // find a person by its id alone: the country's managers take free ids then, in their
-    // order, so that they are written in the order they were read.
-    const auto shared = [this](PersonId id) {
-        if (owner_->FindPerson(id) != nullptr) {
-            return true;
-        }
-        for (int c = kFirstCountry; c <= kLastCountry; ++c) {
-            if (c != index_ && owner_->Country(c).additionalManagers.contains(id)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (std::none_of(additionalManagers.begin(), additionalManagers.end(),
-                     [&shared](const auto& entry) { return shared(entry.first); })) {
-        return;
-    }
-    std::vector<std::unique_ptr<CPlayer>> managers;
-    for (auto& [id, person] : additionalManagers) {
-        managers.push_back(std::move(person));
-    }
-    additionalManagers.clear();
-    // The lowest free id from one start, taken in turn, only grows.
-    for (std::unique_ptr<CPlayer>& person : managers) {
-        person->id = owner_->NewPersonId();
-        AddAdditionalManager(std::move(person));
-    }
 }
 
 void CCountry::Repair(CRepairLog* log) {

@@ -220,9 +220,7 @@ public:
     // Right after ReadText: rebuilds the text numbering and translates the national stadium.
     void AfterReading();
     // First post-load pass, once every country was read and numbered: translates the text
-    // references of its clubs (and their persons), leagues, additional managers and pool; when
-    // a person of the registry or another country's manager has the id of one of its
-    // additional managers, they all take new ids in their order.
+    // references of its clubs (and their persons), leagues, additional managers and pool.
     void ResolveTextReferences();
     // Second post-load pass: the repair of its clubs (with their persons) and additional
     // managers, and the country's own limits, then the text numbering is rebuilt. Running it
@@ -245,7 +243,6 @@ public:
 
 private:
     bool ReadClubs(CKLFile& file);
-    void GiveManagersOwnIds();
 
     CWorld* owner_;
     int index_;

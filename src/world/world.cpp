@@ -47,22 +47,10 @@ CPlayer* CWorld::FindPerson(PersonId id) const {
 
 PersonId CWorld::NewPersonId() const {
     PersonId id = static_cast<PersonId>(persons_.size()) + 1;
-    while (id == 0 || PersonIdInUse(id)) {
+    while (id == 0 || persons_.contains(id)) {
         ++id;
     }
     return id;
-}
-
-bool CWorld::PersonIdInUse(PersonId id) const {
-    if (persons_.contains(id)) {
-        return true;
-    }
-    for (const auto& country : countries_) {
-        if (country && country->additionalManagers.contains(id)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void CWorld::ClearIdRemap() {

@@ -48,11 +48,8 @@ public:
     const PersonMap& Persons() const { return persons_; }
     size_t PersonCount() const { return persons_.size(); }
     CPlayer* FindPerson(PersonId id) const;
-    // Counting up from person count + 1, the first id that neither the registry nor any
-    // country's additional managers use (views and commands find a person by its id alone).
+    // Counting up from person count + 1, the first id not in the registry.
     PersonId NewPersonId() const;
-    // Whether a person of the registry or an additional manager of any country has the id.
-    bool PersonIdInUse(PersonId id) const;
     // Creates a person with the record defaults. With `remap`, a requested id that is 0 or
     // already taken is replaced by a new one and the pair is remembered in the id remap;
     // without it the requested id is used as it is (an existing person with it is replaced).

@@ -179,6 +179,7 @@ TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSave
     const PersonId additional = FirstManagerOf(kHomeCountry);
     ASSERT_NE(manager, 0u);
     ASSERT_NE(additional, 0u);
+    const size_t otherManagers = World().Country(kOtherCountry).additionalManagers.size();
     const auto additionalName =
         World().Country(kHomeCountry).additionalManagers.at(additional)->surname;
 
@@ -215,8 +216,10 @@ TEST_F(SquadCommands, TheAdditionalManagersCommandsDoWhatTheySayAndUndoToTheSave
         {"engage additional manager",
          [&] { return EngageAdditionalManagerCommand("Engager", kOtherCountry, home, manager); },
          [&] {
+             // Under his id, or a free one when another manager there has it.
              return !World().FindClub(home)->HasPerson(manager) &&
-                    World().FindPerson(manager) == nullptr && IsManagerOf(kOtherCountry, manager);
+                    World().FindPerson(manager) == nullptr &&
+                    World().Country(kOtherCountry).additionalManagers.size() == otherManagers + 1;
          }},
     };
     for (const Case& c : cases) {

@@ -126,10 +126,12 @@ TEST(PersonViewModel, ManagerAndStaffRows) {
     EXPECT_EQ(country[0].kind, staffkind::kCommitteePresident);
     EXPECT_TRUE(CountryManagerRows(*world, 0).empty());
 
+    // A player list shows persons of the registry: an unknown id and an additional manager's,
+    // which counts only among his country's managers, are left out.
     const PersonId ids[] = {staff[0].person, 424242, id};
     const auto rows = PersonRows(*world, ids);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].person, id);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].person, staff[0].person);
 }
 
 TEST(PersonViewModel, HistoryRowsAndPositionValues) {

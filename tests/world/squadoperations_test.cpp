@@ -225,52 +225,6 @@ TEST(NewStaffMember, AdditionalManagersInARowGetTheirOwnIds) {
     EXPECT_EQ(w.Fingerprint(), unchanged);
 }
 
-TEST(NewStaffMember, ARegistryPersonNeverTakesAnAdditionalManagersId) {
-    SquadWorld w;
-    const SNewPersonResult manager = NewCountryStaffMember(w.world, kHome, staffkind::kManager);
-    ASSERT_EQ(manager.result, ESquadResult::kDone);
-    EXPECT_TRUE(w.world.PersonIdInUse(manager.person));
-    EXPECT_NE(w.world.NewPersonId(), manager.person);
-    const SNewPersonResult player = NewPlayer(w.world, kClubA, 0);
-    EXPECT_NE(player.person, manager.person);
-    EXPECT_EQ(w.world.Country(kHome).additionalManagers.at(manager.person)->kind,
-              staffkind::kManager);
-    EXPECT_EQ(w.world.FindPerson(player.person)->kind, 0);
-}
-
-TEST(AdditionalManagers, ALoadedManagerSharingAPersonsIdTakesANewOne) {
-    // A country's managers get made-up ids when it is read; a person of a country read later
-    // may bring the same id from its file.
-    SquadWorld w;
-    auto manager = std::make_unique<CPlayer>(&w.world, 3, staffkind::kManager, kHome);
-    manager->surname = "Manager";
-    w.world.Country(kHome).AddAdditionalManager(std::move(manager));
-    auto next = std::make_unique<CPlayer>(&w.world, 4, staffkind::kManager, kHome);
-    next->surname = "Next";
-    w.world.Country(kHome).AddAdditionalManager(std::move(next));
-    auto twin = std::make_unique<CPlayer>(&w.world, 3, staffkind::kPresident, kAway);
-    w.world.Country(kAway).AddAdditionalManager(std::move(twin));
-    w.world.CreatePerson(3, false, 0, kHome);
-
-    w.world.Country(kHome).ResolveTextReferences();
-    w.world.Country(kAway).ResolveTextReferences();
-    const auto& home = w.world.Country(kHome).additionalManagers;
-    const auto& away = w.world.Country(kAway).additionalManagers;
-    ASSERT_EQ(home.size(), 2u);
-    ASSERT_EQ(away.size(), 1u);
-    // The managers keep their order, which is the order they are written in.
-    EXPECT_EQ(home.begin()->second->surname, "Manager");
-    EXPECT_EQ(std::next(home.begin())->second->surname, "Next");
-    EXPECT_EQ(std::next(home.begin())->second->id, std::next(home.begin())->first);
-    const PersonId homeId = home.begin()->first;
-    const PersonId awayId = away.begin()->first;
-    EXPECT_NE(homeId, 3u);
-    EXPECT_NE(awayId, 3u);
-    EXPECT_NE(homeId, awayId);
-    EXPECT_EQ(home.begin()->second->id, homeId);
-    EXPECT_EQ(w.world.FindPerson(3)->kind, 0);
-}
-
 TEST(AdditionalManagers, AnIdTakenWhereTheManagerGoesIsReplacedByAFreeOne) {
     // A manager's id counts only among its country's managers.
     SquadWorld w;

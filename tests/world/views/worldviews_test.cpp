@@ -20,6 +20,7 @@
 
 #include "base/userinterface.h"
 #include "shell/appcontext.h"
+#include "editing/squadcommands.h"
 #include "shell/personviewmodel.h"
 #include "shell/views/qtext.h"
 #include "support/completeworld.h"
@@ -129,11 +130,17 @@ TEST_F(WorldViews, TheSquadOpensThePlayerEditorBesideItsListAndItsEditStands) {
 }
 
 TEST_F(WorldViews, APersonOpensTheEditorOfHisKind) {
-    CClub& club = ClubAt(test::kHomeCountry, 0);
+    // A staff member besides the managers the clubs have.
+    PersonId assistant = 0;
+    ASSERT_TRUE(document.Push(NewClubStaffCommand(ClubAt(test::kHomeCountry, 0).id,
+                                                  staffkind::kAssistantCoach, &assistant)));
+    // The first person of a kind among the country's clubs.
     const auto first = [&](auto wanted) {
-        for (PersonId id : club.squad.Ids()) {
-            if (wanted(World().FindPerson(id)->kind)) {
-                return id;
+        for (const auto& [clubId, club] : World().Country(test::kHomeCountry).Clubs()) {
+            for (PersonId id : club->squad.Ids()) {
+                if (wanted(World().FindPerson(id)->kind)) {
+                    return id;
+                }
             }
         }
         return PersonId{0};
@@ -158,8 +165,7 @@ TEST_F(WorldViews, APersonOpensTheEditorOfHisKind) {
             seen = top->objectName();
             User::Later([top] { top->close(); });
         });
-        views.person(nullptr, document, c.person,
-                     std::vector<PersonId>(club.squad.Ids().begin(), club.squad.Ids().end()));
+        views.person(nullptr, document, c.person, std::vector<PersonId>{c.person});
         EXPECT_EQ(seen, QString::fromLatin1(c.view));
         EXPECT_FALSE(user.gaveUp);
     }
