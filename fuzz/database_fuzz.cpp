@@ -1,51 +1,32 @@
-// Loads a database folder made of one arbitrary country file (the input, as Country1.sav),
-// saves the world back into the folder and checks that what the program wrote settles: the
-// country record written again and read back gives the same text.
-// The folder lies in /dev/shm when there is one, so the 208 files of each save stay in memory;
-// it is kept between runs, so each save replaces files that exist.
-#include <unistd.h>
-
+// Loads a database made of one arbitrary country file (the input, as country 1), saves the
+// country back and checks that what the program wrote settles: the country record written
+// again and read back gives the same text.
+// Everything stays in memory: the load runs the steps Load runs for a folder holding only
+// this country's file (the other countries, the rules and the players without a club are
+// always in their created state, whatever the input), and the save writes the country's text
+// as Save writes it, into a buffer. Going through 208 files per input ran some 25 inputs a
+// second.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "base/progress.h"
-#include "databaseio/database.h"
+#include "databaseio/cupformats.h"
 #include "persistence/klfile.h"
+#include "world/namegroups.h"
 #include "world/world.h"
 
 namespace {
 
 using namespace kadrex;
-namespace fs = std::filesystem;
 
 void Check(bool condition, const char* what) {
     if (!condition) {
         std::fprintf(stderr, "check failed: %s\n", what);
         std::abort();
     }
-}
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::error_code error;
-        const fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path path = base / ("kadrex-database-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
-
-void WriteCountryFile(const std::string& bytes) {
-    std::ofstream(Folder() / "Country1.sav", std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::unique_ptr<CWorld> NewWorld() {
@@ -80,16 +61,26 @@ std::unique_ptr<CWorld> LoadCountryText(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The other files in the folder are those the last save wrote for countries 2..206, the
-    // rules and the players without a club: always their created state, whatever the input.
-    WriteCountryFile(std::string(reinterpret_cast<const char*>(data), size));
-
     auto world = NewWorld();
-    Load(*world, Folder());
-    CNullProgress progress;
-    // Cups that name a format are not saved: this world has no cup formats.
-    Check(Save(*world, progress).status != ESaveStatus::kFailed, "saved");
-
+    {
+        CKLFile file;
+        file.OpenReadBuffer(std::string(reinterpret_cast<const char*>(data), size));
+        CCountry& country = world->Country(1);
+        country.ReadText(file);
+        country.AfterReading();
+    }
+    world->missingCupFormats = MissingCupFormats(*world);
+    // References of every country are translated before any repair, languages before the
+    // other repairs, as Load does.
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world->Country(n).ResolveTextReferences();
+    }
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        RepairCountryLanguages(world->Country(n));
+    }
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        world->Country(n).Repair();
+    }
     // Names read from outside may be cleaned once more after the first write; from the second
     // write on the text is settled.
     auto again = LoadCountryText(CountryText(*world));

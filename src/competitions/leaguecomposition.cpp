@@ -8,8 +8,6 @@ namespace kadrex {
 
 namespace {
 
-constexpr uint16_t kPromotedBits = 0x03;
-constexpr uint16_t kRelegatedBits = 0x0C;
 constexpr uint16_t kWinnerBits = 0x30;
 constexpr uint16_t kFinalistBits = 0xC0;
 

@@ -14,6 +14,7 @@
 #include "persistence/endian.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
+#include "support/refusingdisk.h"
 
 namespace kadrex {
 namespace {
@@ -496,15 +497,16 @@ TEST_F(VantorBig, RefusesDamagedPackedArchivesWithoutMessageOrLeftovers) {
 }
 
 TEST_F(VantorBig, FallsBackToReadingOnlyWhenTheFileCannotBeUpdated) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    }
     const fs::path path = Save(Sample());
     CVantorBig big;
     ASSERT_TRUE(big.Open(path, false));
     EXPECT_FALSE(big.ReadOnly());
     fs::permissions(path, fs::perms::owner_read);
-    ASSERT_TRUE(big.Open(path, false));
+    {
+        test::WithoutSuperuserRights ordinary;
+        ASSERT_TRUE(ordinary.Active());
+        ASSERT_TRUE(big.Open(path, false));
+    }
     EXPECT_TRUE(big.ReadOnly());
     Bytes data;
     EXPECT_TRUE(big.ReadEntry(0, data, true));

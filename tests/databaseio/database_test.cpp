@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "persistence/klfile.h"
 #include "persistence/recordversion.h"
 #include "support/completeworld.h"
+#include "support/refusingdisk.h"
 #include "support/tempdir.h"
 #include "world/repairlog.h"
 #include "world/versionrecord.h"
@@ -254,22 +256,46 @@ TEST(Database, AWorldWithoutAFolderIsNotSaved) {
     EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
-TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+TEST(Database, ASaveTheSystemRefusesTriesEveryFileAndKeepsTheOldOnes) {
+    struct Case {
+        const char* what;
+        // Saves `world` while the system refuses its files.
+        std::function<SSaveResult(CWorld& world, CProgress& progress)> save;
+    };
+    const Case cases[] = {
+        {"a folder that takes no new file",
+         [](CWorld& world, CProgress& progress) {
+             fs::permissions(world.folder, fs::perms::owner_write, fs::perm_options::remove);
+             SSaveResult saved;
+             {
+                 test::WithoutSuperuserRights ordinary;
+                 EXPECT_TRUE(ordinary.Active());
+                 saved = Save(world, progress);
+             }
+             fs::permissions(world.folder, fs::perms::owner_write, fs::perm_options::add);
+             return saved;
+         }},
+        {"a full disk",
+         [](CWorld& world, CProgress& progress) {
+             test::FullDisk full;
+             return Save(world, progress);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto world = test::MakeCompleteWorld();
+        ASSERT_TRUE(SaveTo(*world, dir.Path()));
+        const auto before = FolderFiles(dir.Path());
+        world->Country(kHomeCountry).magazine = "Neu";
+        RecordingProgress progress;
+        const SSaveResult saved = c.save(*world, progress);
+        EXPECT_EQ(saved.status, ESaveStatus::kFailed);
+        EXPECT_EQ(progress.statuses.size(), 206u);
+        // Every file of the folder failed (this world has no person extras to write).
+        EXPECT_EQ(saved.failedFiles.size(), before.size());
+        EXPECT_EQ(FolderFiles(dir.Path()), before);
     }
-    TempDir dir;
-    auto world = test::MakeCompleteWorld();
-    ASSERT_TRUE(SaveTo(*world, dir.Path()));
-    const auto before = FolderFiles(dir.Path());
-    world->Country(kHomeCountry).magazine = "Neu";
-    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
-    RecordingProgress progress;
-    const SSaveResult saved = Save(*world, progress);
-    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(progress.statuses.size(), 206u);
-    EXPECT_EQ(saved.failedFiles.size(), 209u);
-    EXPECT_EQ(FolderFiles(dir.Path()), before);
 }
 
 TEST(Database, RepairsAreListedOncePerChange) {

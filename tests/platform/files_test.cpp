@@ -9,6 +9,7 @@
 #include "platform/instancelock.h"
 #include "platform/tempfile.h"
 #include "platform/wholefile.h"
+#include "support/refusingdisk.h"
 #include "support/tempdir.h"
 
 namespace kadrex::platform {
@@ -89,15 +90,46 @@ TEST(AtomicFile, ReplacesOnlyOnCommit) {
 
 TEST(AtomicFile, FailsCleanlyWhereItCannotWrite) {
     TempDir dir;
-    EXPECT_FALSE(WriteFileAtomically(dir / "missing-folder/x.sav", "x"));
-    if (::geteuid() != 0) {  // root writes everywhere
-        fs::create_directories(dir / "locked");
-        fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_FALSE(WriteFileAtomically(dir / "locked/x.sav", "x"));
+    WriteFile(dir / "file", "a file, not a folder");
+    fs::create_directories(dir / "folder.sav" / "inside");
+    // Where the temporary file cannot be made, Open fails; where the rename is refused (a
+    // folder in the target's place), Commit fails. Nothing is left behind either way.
+    const fs::path targets[] = {dir / "missing-folder/x.sav", dir / "file/x.sav",
+                                dir / "folder.sav"};
+    for (const fs::path& target : targets) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(WriteFileAtomically(target, "x"));
     }
+    EXPECT_EQ(ReadFile(dir / "file"), "a file, not a folder");
+    EXPECT_TRUE(fs::is_directory(dir / "folder.sav" / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
+
     CAtomicFile never;
     EXPECT_FALSE(never.Write("x"));
     EXPECT_FALSE(never.Commit());
+}
+
+TEST(AtomicFile, AWriteTheDiskRefusesDoomsTheFileAndKeepsTheOldOne) {
+    TempDir dir;
+    const fs::path target = dir / "Country1.sav";
+    WriteFile(target, "old");
+    bool wrote = false;
+    bool rewrote = false;
+    bool committed = false;
+    {
+        CAtomicFile file;
+        ASSERT_TRUE(file.Open(target));
+        test::FullDisk full(4);
+        wrote = file.Write("new content");
+        // Once doomed, the file takes nothing more, even what would fit.
+        rewrote = file.WriteAt(0, std::as_bytes(std::span("n", 1)));
+        committed = file.Commit();
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(rewrote);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(TempFile, IsRemovedWithItsObject) {
