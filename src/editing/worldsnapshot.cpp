@@ -39,6 +39,20 @@ CWorldSnapshot CWorldSnapshot::Take(const CWorld& world, const SEditScope& scope
     if (scope.clubless) {
         state.clubless_ = world.clubless;
     }
+    for (int country : scope.stadiumLists) {
+        if (IsCountryIndex(country)) {
+            state.stadiumLists_.emplace_back(country, world.Country(country).stadiums);
+        }
+    }
+    for (int country : scope.additionalManagers) {
+        if (IsCountryIndex(country)) {
+            std::vector<CPlayer> managers;
+            for (const auto& [id, manager] : world.Country(country).additionalManagers) {
+                managers.push_back(*manager);
+            }
+            state.additionalManagers_.emplace_back(country, std::move(managers));
+        }
+    }
     return state;
 }
 
@@ -81,6 +95,16 @@ void CWorldSnapshot::Restore(CWorld& world) const {
     if (clubless_) {
         world.clubless = *clubless_;
     }
+    for (const auto& [country, stadiums] : stadiumLists_) {
+        world.Country(country).stadiums = stadiums;
+    }
+    for (const auto& [country, managers] : additionalManagers_) {
+        auto& held = world.Country(country).additionalManagers;
+        held.clear();
+        for (const CPlayer& manager : managers) {
+            held.emplace(manager.id, std::make_unique<CPlayer>(manager));
+        }
+    }
     for (int country : renumber) {
         world.Country(country).RebuildTextNumbering();
     }
@@ -101,6 +125,12 @@ SChangeSet CWorldSnapshot::Changes() const {
         changes.competitions.insert(id);
     }
     changes.clubless = clubless_.has_value();
+    for (const auto& [country, stadiums] : stadiumLists_) {
+        changes.countries.insert(country);
+    }
+    for (const auto& [country, managers] : additionalManagers_) {
+        changes.countries.insert(country);
+    }
     return changes;
 }
 

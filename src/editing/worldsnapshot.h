@@ -4,6 +4,7 @@
 // deleted persons and clubs) change records in several places at once; naming those places in
 // a scope and restoring them whole is one mechanism for all of them.
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "world/club.h"
 #include "world/ids.h"
 #include "world/player.h"
+#include "world/stadium.h"
 
 namespace kadrex {
 
@@ -21,10 +23,12 @@ class CWorld;
 // The records an operation may change. A record that does not exist when the state is taken
 // is remembered as absent, and restoring that state removes it.
 struct SEditScope {
-    std::vector<ClubId> clubs;           // whole club records, squad list included
-    std::vector<PersonId> persons;       // persons of the registry
-    std::vector<CompetitionId> leagues;  // the team lists of leagues
-    bool clubless = false;               // the players-without-club list
+    std::vector<ClubId> clubs;            // whole club records, squad list included
+    std::vector<PersonId> persons;        // persons of the registry
+    std::vector<CompetitionId> leagues;   // the team lists of leagues
+    bool clubless = false;                // the players-without-club list
+    std::vector<int> stadiumLists;        // countries whose stadium list
+    std::vector<int> additionalManagers;  // countries whose additional managers
 
     void AddClub(ClubRef club) { clubs.push_back(WithoutSecondTeam(club)); }
     // The club and every person of its squad.
@@ -51,6 +55,8 @@ private:
     std::vector<std::pair<PersonId, std::optional<CPlayer>>> persons_;
     std::vector<std::pair<CompetitionId, std::optional<std::vector<ClubRef>>>> leagues_;
     std::optional<std::vector<PersonId>> clubless_;
+    std::vector<std::pair<int, std::map<uint32_t, CStadium>>> stadiumLists_;
+    std::vector<std::pair<int, std::vector<CPlayer>>> additionalManagers_;
 };
 
 }  // namespace kadrex

@@ -4,10 +4,9 @@
 #include <span>
 #include <string>
 
-namespace kadrex::tool {
+#include "command.h"
 
-// The exit code of a found problem.
-inline constexpr int kFound = 3;
+namespace kadrex::tool {
 
 // Runs "db season-check" with the arguments behind "season-check": kOk when every country
 // checked is clean, kFound when the check reports problems, kFailed when the database cannot
