@@ -1,10 +1,9 @@
 #include "admin/mappingcsv.h"
 
-#include <csv.h>
-
 #include <algorithm>
 #include <charconv>
 
+#include "admin/csvtable.h"
 #include "base/cp1252.h"
 
 namespace kadrex {
@@ -59,10 +58,6 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-bool IsBlankLine(std::string_view line) {
-    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
@@ -92,42 +87,6 @@ std::string Joined(std::span<const std::string_view> columns) {
         text += column;
     }
     return text;
-}
-
-// What the parser's callbacks fill. Lines are 1-based.
-struct SParseState {
-    const std::vector<std::string>* lines = nullptr;
-    size_t line = 0;       // the line being fed to the parser
-    size_t nextStart = 1;  // the first line after the last record
-    std::vector<std::string> fields;
-    std::vector<SCsvRow> rows;
-
-    // The line where the record ending (or failing) now began: the first line since the last
-    // record that holds more than blanks.
-    size_t RecordStart() const {
-        for (size_t l = nextStart; l < line; ++l) {
-            if (!IsBlankLine((*lines)[l - 1])) {
-                return l;
-            }
-        }
-        return line;
-    }
-};
-
-void OnField(void* text, size_t length, void* data) {
-    auto* state = static_cast<SParseState*>(data);
-    state->fields.emplace_back(static_cast<const char*>(text), length);
-}
-
-void OnRecordEnd(int, void* data) {
-    auto* state = static_cast<SParseState*>(data);
-    SCsvRow row{state->RecordStart(), std::move(state->fields)};
-    state->fields.clear();
-    state->nextStart = state->line + 1;
-    if (row.fields.size() == 1 && Trimmed(row.fields[0]).empty()) {
-        return;  // a line of blanks
-    }
-    state->rows.push_back(std::move(row));
 }
 
 // The lines of `bytes`, each with its line end, converted to Windows-1252 when `utf8`; the
@@ -171,49 +130,42 @@ SCsvTable ReadMappingCsv(std::string_view bytes, std::span<const std::string_vie
     } else {
         utf8 = IsValidUtf8(bytes);
     }
+    // Converted line by line, so that a character Windows-1252 cannot hold names its line; the
+    // line ends stay, and with them the lines the reader counts.
     std::vector<std::string> lines;
     if (auto error = SplitLines(bytes, utf8, lines)) {
         table.error = std::move(error);
         return table;
     }
-
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        table.error = SMappingTableError{1, "not enough memory to read the table"};
-        return table;
-    }
-    SParseState state;
-    state.lines = &lines;
-    bool parsed = true;
+    std::string text;
+    text.reserve(bytes.size());
     for (const std::string& line : lines) {
-        ++state.line;
-        if (csv_parse(&parser, line.data(), line.size(), OnField, OnRecordEnd, &state) !=
-            line.size()) {
-            parsed = false;
-            break;
-        }
+        text += line;
     }
-    if (parsed) {
-        state.line = lines.size() + 1;  // the end: a record still open began before it
-        parsed = csv_fini(&parser, OnField, OnRecordEnd, &state) == 0;
-    }
-    const int status = csv_error(&parser);
-    csv_free(&parser);
-    if (!parsed) {
-        const size_t line =
-            std::clamp<size_t>(state.RecordStart(), 1, std::max<size_t>(lines.size(), 1));
-        table.error = SMappingTableError{
-            line, status == CSV_EPARSE ? "a quote out of place, or a quoted field left open"
-                                       : "not enough memory to read the table"};
+    const CCsvTable csv = CCsvTable::Parse(text);
+    if (!csv.Ok()) {
+        table.error = SMappingTableError{static_cast<size_t>(csv.ErrorLine()),
+                                         "a quote out of place, or a quoted field left open"};
         return table;
+    }
+    std::vector<SCsvRow> rows;
+    for (const CCsvTable::SRow& row : csv.Rows()) {
+        if (row.count == 1 && Trimmed(csv.Cell(row, 0)).empty()) {
+            continue;  // a line of blanks
+        }
+        SCsvRow read{static_cast<size_t>(row.line), {}};
+        for (size_t i = 0; i < row.count; ++i) {
+            read.fields.emplace_back(csv.Cell(row, i));
+        }
+        rows.push_back(std::move(read));
     }
 
     const std::string header = Joined(columns);
-    if (state.rows.empty()) {
+    if (rows.empty()) {
         table.error = SMappingTableError{1, "no header line \"" + header + "\""};
         return table;
     }
-    const SCsvRow& first = state.rows.front();
+    const SCsvRow& first = rows.front();
     bool headerMatches = first.fields.size() == columns.size();
     for (size_t i = 0; headerMatches && i < columns.size(); ++i) {
         headerMatches = EqualsIgnoringAsciiCase(Trimmed(first.fields[i]), columns[i]);
@@ -222,8 +174,8 @@ SCsvTable ReadMappingCsv(std::string_view bytes, std::span<const std::string_vie
         table.error = SMappingTableError{first.line, "the header must be \"" + header + "\""};
         return table;
     }
-    for (size_t r = 1; r < state.rows.size(); ++r) {
-        const SCsvRow& row = state.rows[r];
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const SCsvRow& row = rows[r];
         if (row.fields.size() != columns.size()) {
             table.error = SMappingTableError{
                 row.line, std::to_string(columns.size()) + " fields expected (" + header + "), " +
@@ -231,8 +183,8 @@ SCsvTable ReadMappingCsv(std::string_view bytes, std::span<const std::string_vie
             return table;
         }
     }
-    state.rows.erase(state.rows.begin());
-    table.rows = std::move(state.rows);
+    rows.erase(rows.begin());
+    table.rows = std::move(rows);
     return table;
 }
 

@@ -3,7 +3,9 @@
 // with commas, quotes or line breaks quoted with '"', a quote inside doubled) whose first
 // record is a header naming the columns. The file is UTF-8 (with or without a byte-order mark)
 // or Windows-1252: a file whose bytes are all valid UTF-8 is read as UTF-8, any other as
-// Windows-1252. Fields come out as record text (Windows-1252). Blank lines are passed over.
+// Windows-1252. Fields come out as record text (Windows-1252), blanks around them kept (the
+// tables tidy their texts themselves). Blank lines are passed over. The records are read by
+// the spreadsheet reader of admin/csvtable.h.
 //
 // Reading is all or nothing: a file that breaks a rule is refused as a whole, with the number
 // of the line (1-based) where the offending record begins.

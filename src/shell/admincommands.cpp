@@ -18,9 +18,9 @@
 #include "editing/admincommands.h"
 #include "editing/document.h"
 #include "persistence/namepool.h"
-#include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "shell/appcontext.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
@@ -312,12 +312,11 @@ std::optional<std::string> CAdminCommands::ChooseTable(std::string_view title, f
         return std::nullopt;
     }
     file = *chosen;
-    const auto bytes = ReadWholeFile(file);
+    auto bytes = platform::ReadWholeFile<std::string>(file, platform::ENameCase::kExact);
     if (!bytes) {
         context_.Ui().Message(FormatText(ui::kMappingTableUnreadable, PathText(file)));
-        return std::nullopt;
     }
-    return std::string(bytes->begin(), bytes->end());
+    return bytes;
 }
 
 bool CAdminCommands::WriteReport(const fs::path& file, std::string_view text) {

@@ -11,10 +11,11 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
+#include "dbload.h"
+#include "dbtables.h"
 #include "mapping.h"
 #include "programfolder.h"
 #include "seasoncheck.h"
@@ -29,17 +30,14 @@ namespace fs = std::filesystem;
 
 int Run(std::span<const std::string> arguments);
 
-const Command kDb{
-    "db", "statistics, repair check or copy of a database folder",
-    "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
-    "       kadrex-tool db check [--program FOLDER] DIR\n"
-    "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
-    "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
-    "                                   [--season 2006|2005] DIR\n"
-    "       kadrex-tool db map-players [--program FOLDER] DIR TABLE.csv [--overwrite]\n"
-    "                                  [--report FILE]\n"
-    "       kadrex-tool db map-clubs [--program FOLDER] DIR TABLE.csv [--language N]\n"
-    "                                [--report FILE]\n"
+const std::string kDbUsage =
+    std::string(
+        "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
+        "       kadrex-tool db check [--program FOLDER] DIR\n"
+        "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+        "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
+        "                                   [--season 2006|2005] DIR\n") +
+    kDbTablesUsage + kDbMappingUsage +
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -60,31 +58,23 @@ const Command kDb{
     "       one line without competition saying \"Aucune erreur trouvée\". Exit code\n"
     "       3 when a problem was found. Needs the program folder (--program, or the\n"
     "       parent of DIR) for the cup formats and the international days.\n"
-    "map-players\n"
-    "       loads DIR, finds the Zest id of every person of the clubs' squads (national\n"
-    "       teams skipped) in the player table TABLE.csv by full name, else nickname,\n"
-    "       else pseudonym, stores the ids found in the persons and saves DIR; with\n"
-    "       --overwrite a person not found gets id 0, without it keeps its id. Prints a\n"
-    "       header line and the counts; --report writes the mapping report to FILE.\n"
-    "       Exit code 3 when some person was not found. A table without players\n"
-    "       changes nothing and writes no report.\n"
-    "map-clubs\n"
-    "       loads DIR and looks every club up in the club table TABLE.csv by its name,\n"
-    "       else its abbreviation, in language N (0 German .. 4 Italian; default 0).\n"
-    "       Changes nothing. Prints a header line and the counts (clubs found and not,\n"
-    "       table entries no club found and those several clubs found); --report\n"
-    "       writes the mapping report to FILE. Exit code 3 when some club was not found.\n"
-    "       The table formats are in the README (\"Mapping tables\"); a table that\n"
-    "       breaks them is refused with the line at fault.\n"
-    "       Without --program, the parent of DIR is the program folder when it is one.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages)\n"
     "and whose script/CupAlloc.txt holds the cup formats. Without the cup formats\n"
     "that its cups name, a database loads with a warning and is not saved (its cups\n"
     "would lose their matchdays, round money and scripts).\n"
-    "Texts are printed as UTF-8.\n",
-    Run};
+    "Texts are printed as UTF-8.\n"
+    "\n"
+    "diff, export-table and import-table compare two databases and take players,\n"
+    "clubs and staff to a CSV table and back; map-players and map-clubs look the\n"
+    "persons and clubs up in the ID mapping tables. Each verb run without its\n"
+    "operands prints its own usage.\n";
+
+const Command kDb{"db",
+                  "statistics, repair check, copy, season check, comparison and tables of a "
+                  "database",
+                  kDbUsage, Run};
 
 // The world a command loads into: named by the program folder's country list when given.
 std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
@@ -131,7 +121,7 @@ std::string StatsLine(const std::string& label, const SMainMenuStatistics& stats
 
 int Stats(const std::string& program, const std::vector<std::string>& folders) {
     if (folders.size() != 1) {
-        return kUsage;
+        return Usage(kDb);
     }
     if (!IsFolder(folders[0])) {
         return Fail(folders[0] + " is not a folder");
@@ -153,7 +143,7 @@ int Stats(const std::string& program, const std::vector<std::string>& folders) {
 
 int Check(const std::string& program, const std::vector<std::string>& folders) {
     if (folders.size() != 1) {
-        return kUsage;
+        return Usage(kDb);
     }
     if (!IsFolder(folders[0])) {
         return Fail(folders[0] + " is not a folder");
@@ -176,7 +166,7 @@ int Check(const std::string& program, const std::vector<std::string>& folders) {
 
 int Copy(const std::string& program, const std::vector<std::string>& folders) {
     if (folders.size() != 2) {
-        return kUsage;
+        return Usage(kDb);
     }
     if (!IsFolder(folders[0])) {
         return Fail(folders[0] + " is not a folder");
@@ -192,56 +182,50 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     world->folder = folders[1];
     world->badgeFolder = world->folder / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    switch (Save(*world, progress, ui)) {
-        case ESaveResult::kSaved:
-            return kOk;
-        case ESaveResult::kMissingCupFormats:
-            return Fail("nothing saved into " + folders[1] +
-                        ": its cups would lose their matchdays, round money and scripts; name "
-                        "the program folder whose script/CupAlloc.txt has cup formats " +
-                        CupFormatList(world->missingCupFormats) + " with --program");
-        case ESaveResult::kFailed:
-            break;
-    }
-    return Fail("some files of " + folders[1] + " could not be written");
+    return SaveOutcome(*world, Save(*world, progress), folders[1]);
 }
-
-// Runs a verb that takes --program beside its folders.
-template <int (*Verb)(const std::string&, const std::vector<std::string>&)>
-int WithProgramFolder(std::span<const std::string> arguments) {
-    const auto split = SplitProgramArguments(arguments);
-    if (!split) {
-        return kUsage;
-    }
-    if (!split->program.empty() && !IsFolder(split->program)) {
-        return Fail(split->program + " is not a folder");
-    }
-    return Verb(split->program, split->operands);
-}
-
-// The verbs of "db", each run with the arguments behind it; one that answers kUsage has the
-// usage printed.
-struct SDbVerb {
-    std::string_view name;
-    int (*run)(std::span<const std::string> arguments);
-};
-
-constexpr SDbVerb kVerbs[] = {
-    {"stats", WithProgramFolder<Stats>}, {"check", WithProgramFolder<Check>},
-    {"copy", WithProgramFolder<Copy>},   {"season-check", SeasonCheck},
-    {"map-players", MapPlayers},         {"map-clubs", MapClubs},
-};
 
 int Run(std::span<const std::string> arguments) {
     if (arguments.empty()) {
         return Usage(kDb);
     }
-    for (const SDbVerb& verb : kVerbs) {
-        if (verb.name == arguments[0]) {
-            const int code = verb.run(arguments.subspan(1));
-            return code == kUsage ? Usage(kDb) : code;
-        }
+    const std::string& verb = arguments[0];
+    if (verb == "season-check") {
+        const int code = SeasonCheck(arguments.subspan(1));
+        return code == kUsage ? Usage(kDb) : code;
+    }
+    if (verb == "diff") {
+        return DbDiff(arguments.subspan(1));
+    }
+    if (verb == "export-table") {
+        return DbExportTable(arguments.subspan(1));
+    }
+    if (verb == "import-table") {
+        return DbImportTable(arguments.subspan(1));
+    }
+    if (verb == "map-players") {
+        return DbMapPlayers(arguments.subspan(1));
+    }
+    if (verb == "map-clubs") {
+        return DbMapClubs(arguments.subspan(1));
+    }
+    const auto split = SplitProgramArguments(arguments.subspan(1));
+    if (!split) {
+        return Usage(kDb);
+    }
+    const std::string& program = split->program;
+    const std::vector<std::string>& folders = split->operands;
+    if (!program.empty() && !IsFolder(program)) {
+        return Fail(program + " is not a folder");
+    }
+    if (verb == "stats") {
+        return Stats(program, folders);
+    }
+    if (verb == "check") {
+        return Check(program, folders);
+    }
+    if (verb == "copy") {
+        return Copy(program, folders);
     }
     return Usage(kDb);
 }

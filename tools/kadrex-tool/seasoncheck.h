@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "command.h"
+#include "command.h"  // kOk, kFound, kFailed, kUsage
 
 namespace kadrex::tool {
 
