@@ -27,8 +27,8 @@ struct SEditScope {
     std::vector<PersonId> persons;        // persons of the registry
     std::vector<CompetitionId> leagues;   // the team lists of leagues
     bool clubless = false;                // the players-without-club list
-    std::vector<int> stadiumLists;        // countries whose stadium list
-    std::vector<int> additionalManagers;  // countries whose additional managers
+    std::vector<int> stadiumLists;        // countries whose stadium list may change
+    std::vector<int> additionalManagers;  // countries whose additional managers may change
 
     void AddClub(ClubRef club) { clubs.push_back(WithoutSecondTeam(club)); }
     // The club and every person of its squad.

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "admin/facemapping.h"
 #include "admin/zestclubmapping.h"
 #include "admin/zestplayermapping.h"
+#include "persistence/basetextfile.h"
 #include "world/club.h"
 #include "world/player.h"
 #include "world/world.h"
@@ -230,6 +232,22 @@ TEST_F(ZestPlayerMapping, ARefusedTableChangesNothing) {
         EXPECT_EQ(table.PlayerCount(), 6u);
         EXPECT_EQ(table.FileName(), "players.csv");
     }
+}
+
+TEST(FaceMapping, EveryEntryOfTheFaceTableIsListedAsUnmapped) {
+    CBaseTextFile faces(10, false);
+    faces.LoadText("3\r\nface_a\r\n1\r\nface_b\r\n2\r\nface_c\r\n3\r\n");
+    ASSERT_EQ(faces.Count(), 3u);
+    EXPECT_EQ(FaceMappingReport(faces),
+              "Face mapping statistics:\r\n"
+              "Successful: 0:\r\n"
+              "Unmapped: 3:\r\n"
+              "Overmapped: 0\r\n"
+              "\r\n"
+              "Unmapped:\r\n"
+              "face_a\r\nface_b\r\nface_c\r\n"
+              "\r\n"
+              "Overmapped:\r\n");
 }
 
 }  // namespace
