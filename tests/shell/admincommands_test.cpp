@@ -143,11 +143,34 @@ TEST_F(AdminCommandsOfTheMenu, WithoutSwitchOrSelectionNothingIsAsked) {
     EXPECT_FALSE(Run(EAdminEntry::kClubShoes, {test::kHomeCountry, 0}));
     EXPECT_FALSE(Run(EAdminEntry::kRenameStadiums, {0, alpha}));
     EXPECT_FALSE(Run(EAdminEntry::kUpdateNicknames)) << "one open database";
+    EXPECT_FALSE(Run(EAdminEntry::kMapFaces)) << "an empty face table";
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(prompts.questions.empty());
 
     EXPECT_TRUE(Run(EAdminEntry::kMergeClubNames));
     EXPECT_THAT(ui.messages, ElementsAre(std::string(ui::kMergeClubNamesNotHere)));
+}
+
+TEST_F(AdminCommandsOfTheMenu, TheConsoleDatabaseIsBuiltWithTheConsoleFlagsBehindTheProgress) {
+    std::vector<uint32_t> flags;
+    std::vector<int> languages;
+    const SDatabaseEntryPoints::BuildFn build = [&](CAppContext&, CWorld&, int language, bool batch,
+                                                    uint32_t buildFlags, CProgress&) {
+        EXPECT_FALSE(batch);
+        languages.push_back(language);
+        flags.push_back(buildFlags);
+        return true;
+    };
+    context.settings.databaseLanguage = 3;
+    CAdminCommands commands(context, prompts, build);
+    EXPECT_TRUE(commands.Run(EAdminEntry::kWriteConsoleDatabase, {}));
+    EXPECT_EQ(prompts.longOperations, 1);
+    EXPECT_THAT(flags, ElementsAre(0x41u));
+    EXPECT_THAT(languages, ElementsAre(3));
+    EXPECT_TRUE(ui.questions.empty());
+
+    CAdminCommands without(context, prompts);
+    EXPECT_FALSE(without.Run(EAdminEntry::kWriteConsoleDatabase, {})) << "no build in this program";
 }
 
 TEST_F(AdminCommandsOfTheMenu, ShoesOfTheClubOrCountryWithTheirNameAndCount) {
