@@ -1,5 +1,6 @@
 #include "editing/admincommands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "admin/admintools.h"
@@ -17,8 +18,14 @@ SEditScope ScopeOf(const SAdminTargets& targets) {
     scope.clubs = targets.clubs;
     scope.persons = targets.persons;
     scope.clubless = targets.clubless;
-    scope.stadiumLists = targets.stadiumLists;
-    scope.additionalManagers = targets.additionalManagers;
+    // The stadium lists and the additional managers belong to the countries' own records.
+    scope.countries = targets.stadiumLists;
+    for (const int country : targets.additionalManagers) {
+        if (std::find(scope.countries.begin(), scope.countries.end(), country) ==
+            scope.countries.end()) {
+            scope.countries.push_back(country);
+        }
+    }
     return scope;
 }
 

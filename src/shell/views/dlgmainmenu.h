@@ -159,6 +159,8 @@ private:
     void OnSquad();
     void OnCreateClub();
     void OnDeleteClub();
+    void OnCountrySettings();
+    void OnGeneralSettings();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
