@@ -193,32 +193,7 @@ inline constexpr std::string_view kBtnSave = "Sauvegarder";
 // Container file choice (the filter is string 819).
 inline constexpr std::string_view kContainerExtension = "tdb";
 
-// The administration menu's entries in their order; entries framed by "---" are disabled
-// captions.
-inline constexpr std::array<std::string_view, 22> kAdminMenuEntries = {
-    "--- Club ---",
-    "Replace all yellow shoes with black ones",
-    "--- Country ---",
-    "Rename country staffnames",
-    "Rename country stadiums",
-    "Remove unused stadiums",
-    "Clear Historical data (Match records)",
-    "Clear Historical data (1st league stats)",
-    "Replace all yellow shoes with black ones",
-    "--- Database ---",
-    "Map Zest Pitch06 club IDs",
-    "Map Zest Pitch06 player IDs",
-    "Map Zest Pitch06 face IDs",
-    "Update spain nicknames from other DB",
-    "Change tactical education from 0 to 3",
-    "Check for invalid days of birth (1920 and 1900)",
-    "Merge french / spain clubnames",
-    "Delete staff (except manager, chairman, president)",
-    "Replace all yellow shoes with black ones",
-    "--- Misc ---",
-    "Map PS2 Zest Pitch 2003 face IDs",
-    "Write DB for PS2",
-};
+// The administration menu's entries, questions and messages: base/admintexts.h.
 
 // The editor's own texts around the window: its title (the database name follows), the
 // group titles of its lists, the tip of a command whose work does not exist yet, and the

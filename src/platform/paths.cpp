@@ -40,13 +40,14 @@ std::optional<fs::path> ConfigHome(const EnvLookup& env) {
     return std::nullopt;
 }
 
-std::optional<fs::path> InstallDirFromConfig(const fs::path& configFile) {
+// The value of the first line "key=value" of the configuration file.
+std::optional<std::string> ValueFromConfig(const fs::path& configFile, std::string_view key) {
     const std::optional<std::string> text =
         ReadWholeFile<std::string>(configFile, ENameCase::kExact);
     if (!text) {
         return std::nullopt;
     }
-    constexpr std::string_view kKey = "install_dir=";
+    const std::string kKey = std::string(key) + "=";
     std::string_view rest = *text;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -56,7 +57,7 @@ std::optional<fs::path> InstallDirFromConfig(const fs::path& configFile) {
             line.remove_suffix(1);
         }
         if (line.starts_with(kKey) && line.size() > kKey.size()) {
-            return fs::path(line.substr(kKey.size()));
+            return std::string(line.substr(kKey.size()));
         }
     }
     return std::nullopt;
@@ -69,11 +70,18 @@ fs::path ResolveInstallDir(const EnvLookup& env) {
         return fs::path(*dir);
     }
     if (auto config = ConfigHome(env)) {
-        if (auto dir = InstallDirFromConfig(*config / "kadrex" / "kadrex.conf")) {
-            return *dir;
+        if (auto dir = ValueFromConfig(*config / "kadrex" / "kadrex.conf", "install_dir")) {
+            return fs::path(*dir);
         }
     }
     return BundledDemoFolder();
+}
+
+std::optional<std::string> ConfigValue(std::string_view key, const EnvLookup& env) {
+    if (auto config = ConfigHome(env)) {
+        return ValueFromConfig(*config / "kadrex" / "kadrex.conf", key);
+    }
+    return std::nullopt;
 }
 
 fs::path DocumentsFolder(const EnvLookup& env) {

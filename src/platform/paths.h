@@ -25,6 +25,10 @@ fs::path BundledDemoFolder();
 // $XDG_CONFIG_HOME/kadrex/kadrex.conf (~/.config when unset), else the bundled demo folder.
 fs::path ResolveInstallDir(const EnvLookup& env = SystemEnv);
 
+// The value of the line "key=value" of that same kadrex.conf; none when the file or the line
+// is missing or the value is empty.
+std::optional<std::string> ConfigValue(std::string_view key, const EnvLookup& env = SystemEnv);
+
 // The user's documents folder: $XDG_DOCUMENTS_DIR, else ~/Documents. Created when missing;
 // an empty path when there is no home at all.
 fs::path DocumentsFolder(const EnvLookup& env = SystemEnv);

@@ -8,7 +8,7 @@ namespace kadrex {
 
 namespace {
 
-enum class Compare { kExact, kAnyCase, kPrefix };
+enum class Compare { kExact, kAnyCase, kPrefix, kAdminSwitch };
 
 struct Switch {
     std::string_view word;
@@ -70,15 +70,18 @@ constexpr Switch kSwitches[] = {
          s.buildFlags |= buildflag::kExportToWorldDb;
          Rename(folder, "MappingPlayer.txt", "MappingPlayer1.txt");
      }},
-    {kAdminSwitch, Compare::kExact,
+    {{},
+     Compare::kAdminSwitch,
      [](CSettings& s, const std::string&, const std::filesystem::path&) { s.adminTools = true; }},
     // Our stand-in for the platform's own "no logo" switch: no splash picture.
     {"-nologo", Compare::kAnyCase,
      [](CSettings& s, const std::string&, const std::filesystem::path&) { s.showSplash = false; }},
 };
 
-bool Matches(const Switch& sw, std::string_view argument) {
+bool Matches(const CSettings& settings, const Switch& sw, std::string_view argument) {
     switch (sw.compare) {
+        case Compare::kAdminSwitch:
+            return !settings.adminSwitch.empty() && argument == settings.adminSwitch;
         case Compare::kExact:
             return argument == sw.word;
         case Compare::kAnyCase:
@@ -95,7 +98,7 @@ void ApplySwitches(CSettings& settings, std::span<const std::string> arguments,
                    const std::filesystem::path& currentFolder) {
     for (const std::string& argument : arguments) {
         for (const Switch& sw : kSwitches) {
-            if (Matches(sw, argument)) {
+            if (Matches(settings, sw, argument)) {
                 sw.apply(settings, argument, currentFolder);
                 break;
             }

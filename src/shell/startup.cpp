@@ -65,6 +65,9 @@ int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
 
     context.settings.graphicsArchivePresent =
         fs::exists(platform::FindCaseInsensitive("data/zdata_06.big"), ec);
+    if (auto word = platform::ConfigValue("admin_switch", environment.env)) {
+        context.settings.adminSwitch = *word;
+    }
     ApplySwitches(context.settings, arguments, context.settings.programFolder);
 
     if (context.settings.batchMode || !editor.run) {

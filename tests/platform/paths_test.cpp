@@ -44,6 +44,18 @@ TEST(InstallDir, FollowsEnvironmentThenConfigThenBundledFolder) {
     }
 }
 
+TEST(ConfigValue, ReadsAKeyOfTheConfigurationFile) {
+    TempDir home;
+    WriteFile(home / ".config/kadrex/kadrex.conf",
+              "install_dir=/opt/game\r\nadmin_switch=open-sesame\r\nempty=\n");
+    const EnvLookup env = FakeEnv({{"HOME", home.Path()}});
+    EXPECT_EQ(ConfigValue("admin_switch", env), "open-sesame");
+    EXPECT_EQ(ConfigValue("install_dir", env), "/opt/game");
+    EXPECT_FALSE(ConfigValue("empty", env));
+    EXPECT_FALSE(ConfigValue("missing", env));
+    EXPECT_FALSE(ConfigValue("admin_switch", FakeEnv({})));
+}
+
 TEST(DocumentsFolder, PrefersXdgAndCreatesTheFolder) {
     TempDir home;
     EXPECT_EQ(DocumentsFolder(FakeEnv({{"XDG_DOCUMENTS_DIR", (home / "Docs").string()}})),

@@ -57,6 +57,23 @@ TEST(Switches, FollowTheTableFirstMatchWins) {
     }
 }
 
+TEST(Switches, TheAdministrationSwitchIsASetting) {
+    CSettings settings;
+    settings.adminSwitch = "open-sesame";
+    const std::vector<std::string> old = {std::string(kAdminSwitch)};
+    ApplySwitches(settings, old, "/nonexistent");
+    EXPECT_FALSE(settings.adminTools) << "only the configured word";
+    const std::vector<std::string> configured = {"open-sesame"};
+    ApplySwitches(settings, configured, "/nonexistent");
+    EXPECT_TRUE(settings.adminTools);
+
+    CSettings none;
+    none.adminSwitch.clear();
+    const std::vector<std::string> empty = {""};
+    ApplySwitches(none, empty, "/nonexistent");
+    EXPECT_FALSE(none.adminTools) << "an empty switch opens nothing";
+}
+
 TEST(Switches, ExportSwitchesRenameTheirMappingFilesAtOnce) {
     test::TempDir dir;
     test::WriteFile(dir / "MappingTeamIDs.txt", "teams");

@@ -17,6 +17,7 @@
 #include "dbcheckbadges.h"
 #include "dbload.h"
 #include "dbtables.h"
+#include "mapping.h"
 #include "programfolder.h"
 #include "seasoncheck.h"
 #include "shell/mainmenumodel.h"
@@ -49,7 +50,7 @@ const std::string kDbUsage =
         "       kadrex-tool db check-badges PROGRAM_DIR\n"
         "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
         "                                   [--season 2006|2005] DIR\n") +
-    kDbTablesUsage +
+    kDbTablesUsage + kDbMappingUsage +
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -96,8 +97,9 @@ const std::string kDbUsage =
     "Texts are printed as UTF-8.\n"
     "\n"
     "diff, export-table and import-table compare two databases and take players,\n"
-    "clubs and staff to a CSV table and back; each verb run without its operands\n"
-    "prints its own usage.\n";
+    "clubs and staff to a CSV table and back; map-players and map-clubs look the\n"
+    "persons and clubs up in the ID mapping tables. Each verb run without its\n"
+    "operands prints its own usage.\n";
 
 const Command kDb{
     "db",
@@ -240,6 +242,12 @@ int Run(std::span<const std::string> arguments) {
     }
     if (verb == "import-table") {
         return DbImportTable(arguments.subspan(1));
+    }
+    if (verb == "map-players") {
+        return DbMapPlayers(arguments.subspan(1));
+    }
+    if (verb == "map-clubs") {
+        return DbMapClubs(arguments.subspan(1));
     }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {

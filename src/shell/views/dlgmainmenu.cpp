@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/admintexts.h"
 #include "base/competitiontexts.h"
 #include "base/strings.h"
 #include "base/uitexts.h"
@@ -29,6 +30,7 @@
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
 #include "shell/tablecommands.h"
+#include "shell/views/adminprompts.h"
 #include "shell/views/dlgcompare.h"
 #include "shell/views/dlgerrorlist.h"
 #include "shell/views/dlghistory.h"
@@ -426,17 +428,19 @@ void DlgMainMenu::Initialise() {
         world->language = language;
     }
     if (context_.settings.adminTools && adminMenu_ == nullptr) {
-        // The administration tools come with their own work; until then the menu shows what
-        // it will hold, disabled.
         adminMenu_ = menuBar()->addMenu(Utf8(ui::kMenuAdminTools));
         adminMenu_->setObjectName(QStringLiteral("adminMenu"));
         adminMenu_->setToolTipsVisible(true);
-        for (std::string_view entry : ui::kAdminMenuEntries) {
-            QAction* action = adminMenu_->addAction(Utf8(entry));
-            if (entry.starts_with("---")) {
-                action->setEnabled(false);
-            } else {
+        for (size_t row = 0; row < ui::kAdminMenuEntries.size(); ++row) {
+            QAction* action = adminMenu_->addAction(Utf8(ui::kAdminMenuEntries[row]));
+            action->setObjectName(QStringLiteral("adminEntry%1").arg(row));
+            const std::optional<EAdminEntry> entry = AdminEntryAt(row);
+            if (!entry) {
+                action->setEnabled(false);  // a caption
+            } else if (*entry == EAdminEntry::kWriteConsoleDatabase && !entries_.buildMaster) {
                 MarkNotAvailable(action);
+            } else {
+                connect(action, &QAction::triggered, this, [this, e = *entry] { OnAdminEntry(e); });
             }
         }
     }
@@ -1273,6 +1277,23 @@ void DlgMainMenu::OnReplaceClub() {
         case EReplaceClubResult::kNoClub:
             break;
     }
+}
+
+// --- administration ---
+
+void DlgMainMenu::SetAdminPrompts(CAdminPrompts* prompts) {
+    adminPrompts_ = prompts;
+}
+
+void DlgMainMenu::OnAdminEntry(EAdminEntry entry) {
+    if (adminPrompts_ == nullptr) {
+        if (!qtAdminPrompts_) {
+            qtAdminPrompts_ = std::make_unique<CQtAdminPrompts>(this);
+        }
+        adminPrompts_ = qtAdminPrompts_.get();
+    }
+    CAdminCommands commands(context_, *adminPrompts_, entries_.buildMaster);
+    commands.Run(entry, SAdminSelection{country_, SelectedClub()});
 }
 
 // --- quitting ---

@@ -11,9 +11,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "editing/document.h"
+#include "shell/admincommands.h"
 #include "shell/databasecommands.h"
 #include "shell/mainmenumodel.h"
 #include "shell/views/editorviews.h"
@@ -33,6 +35,7 @@ namespace kadrex {
 
 class CAppContext;
 class CMainMenuPrompts;
+class CQtAdminPrompts;
 class CWorld;
 class DlgHistory;
 class CDlgErrorList;
@@ -89,6 +92,9 @@ public:
     // The selected country's context menu ("Principales rencontres", "Calendrier des
     // rencontres" with the country's leagues), rebuilt for the selected country.
     QMenu* CountryMenu();
+    // Where the administration commands ask their own questions and choose their files (the
+    // editor's message boxes and file dialogs unless set; tests script them). Not owned.
+    void SetAdminPrompts(CAdminPrompts* prompts);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +172,8 @@ private:
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
+    // An entry of the administration menu, on the selected country and club.
+    void OnAdminEntry(EAdminEntry entry);
 
     // Saves the current database into its folder behind the progress view; string 798 on
     // failure. True when everything was written.
@@ -244,6 +252,8 @@ private:
     QAction* saveClub_ = nullptr;
     QAction* replaceClub_ = nullptr;
     QMenu* adminMenu_ = nullptr;
+    CAdminPrompts* adminPrompts_ = nullptr;
+    std::unique_ptr<CQtAdminPrompts> qtAdminPrompts_;
 };
 
 }  // namespace kadrex
