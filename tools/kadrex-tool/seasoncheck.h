@@ -6,9 +6,6 @@
 
 namespace kadrex::tool {
 
-// The exit code of a found problem.
-inline constexpr int kFound = 3;
-
 // Runs "db season-check" with the arguments behind "season-check": kOk when every country
 // checked is clean, kFound when the check reports problems, kFailed when the database cannot
 // be read, kUsage (nothing printed) on bad usage.

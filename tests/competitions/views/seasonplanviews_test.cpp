@@ -125,7 +125,7 @@ TEST_F(SeasonPlanViews, ACalendarClickIsSavedAndReadBack) {
     // Saved and loaded again, the matchday stays away.
     CNullProgress progress;
     CScriptedUserInterface ui;
-    ASSERT_TRUE(Save(World(), progress, ui));
+    ASSERT_EQ(Save(World(), progress, ui), ESaveResult::kSaved);
     auto reloaded = LoadDemo(program.Path());
     const auto* league = reloaded->Competitions().FindAs<CDBLeague>(TopLeagueId(kGermany));
     ASSERT_NE(league, nullptr);
