@@ -7,6 +7,7 @@
 #if KADREX_WITH_VIEWS
 #include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
+#include "shell/views/syncviews.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     editor.run = [argc, argv](kadrex::CAppContext& context) {
         kadrex::SEditorViews views;
         kadrex::AddCompetitionViews(views);
+        kadrex::AddSynchronisationView(views);
         return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {

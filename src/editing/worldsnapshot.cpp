@@ -8,6 +8,97 @@
 
 namespace kadrex {
 
+SCountryState SCountryState::Of(const CCountry& country) {
+    SCountryState state;
+    state.names = country.names;
+    state.shortCodes = country.shortCodes;
+    state.languages = country.languages;
+    state.languageFrequencies = country.languageFrequencies;
+    state.regionByte = country.regionByte;
+    state.associationName = country.associationName;
+    state.presidentFirstName = country.presidentFirstName;
+    state.presidentSurname = country.presidentSurname;
+    state.presidentBirthDate = country.presidentBirthDate;
+    state.journalists = country.journalists;
+    state.climate = country.climate;
+    state.flags = country.flags;
+    state.foreignTransferProbability = country.foreignTransferProbability;
+    state.nationalStadium = country.nationalStadium;
+    state.transferPhases = country.transferPhases;
+    state.generatedPlayerLevel = country.generatedPlayerLevel;
+    state.magazine = country.magazine;
+    state.notes = country.notes;
+    state.continentalTitles = country.continentalTitles;
+    state.continentalFinals = country.continentalFinals;
+    state.worldTitles = country.worldTitles;
+    state.worldFinals = country.worldFinals;
+    state.ruleBytes = country.ruleBytes;
+    state.ruleValue1 = country.ruleValue1;
+    state.ruleChars = country.ruleChars;
+    state.ruleRows = country.ruleRows;
+    state.cupSettings = country.cupSettings;
+    state.ruleWords = country.ruleWords;
+    state.ruleValues = country.ruleValues;
+    state.firstStreamPosition = country.firstStreamPosition;
+    state.secondStreamPosition = country.secondStreamPosition;
+    state.textVersion = country.textVersion;
+    state.referees = country.referees;
+    state.sponsors = country.sponsors;
+    state.staff = country.staff;
+    state.stadiums = country.stadiums;
+    for (const auto& [id, person] : country.additionalManagers) {
+        state.additionalManagers.emplace(id, *person);
+    }
+    state.playerPool = country.playerPool;
+    state.nationalCoach = country.nationalCoach;
+    return state;
+}
+
+void SCountryState::ApplyTo(CCountry& country) const {
+    country.names = names;
+    country.shortCodes = shortCodes;
+    country.languages = languages;
+    country.languageFrequencies = languageFrequencies;
+    country.regionByte = regionByte;
+    country.associationName = associationName;
+    country.presidentFirstName = presidentFirstName;
+    country.presidentSurname = presidentSurname;
+    country.presidentBirthDate = presidentBirthDate;
+    country.journalists = journalists;
+    country.climate = climate;
+    country.flags = flags;
+    country.foreignTransferProbability = foreignTransferProbability;
+    country.nationalStadium = nationalStadium;
+    country.transferPhases = transferPhases;
+    country.generatedPlayerLevel = generatedPlayerLevel;
+    country.magazine = magazine;
+    country.notes = notes;
+    country.continentalTitles = continentalTitles;
+    country.continentalFinals = continentalFinals;
+    country.worldTitles = worldTitles;
+    country.worldFinals = worldFinals;
+    country.ruleBytes = ruleBytes;
+    country.ruleValue1 = ruleValue1;
+    country.ruleChars = ruleChars;
+    country.ruleRows = ruleRows;
+    country.cupSettings = cupSettings;
+    country.ruleWords = ruleWords;
+    country.ruleValues = ruleValues;
+    country.firstStreamPosition = firstStreamPosition;
+    country.secondStreamPosition = secondStreamPosition;
+    country.textVersion = textVersion;
+    country.referees = referees;
+    country.sponsors = sponsors;
+    country.staff = staff;
+    country.stadiums = stadiums;
+    country.additionalManagers.clear();
+    for (const auto& [id, person] : additionalManagers) {
+        country.additionalManagers.emplace(id, std::make_unique<CPlayer>(person));
+    }
+    country.playerPool = playerPool;
+    country.nationalCoach = nationalCoach;
+}
+
 void SEditScope::AddClubWithSquad(const CWorld& world, ClubRef club) {
     AddClub(club);
     if (const CClub* found = world.FindClub(club)) {
@@ -38,6 +129,11 @@ CWorldSnapshot CWorldSnapshot::Take(const CWorld& world, const SEditScope& scope
     }
     if (scope.clubless) {
         state.clubless_ = world.clubless;
+    }
+    for (int country : scope.countries) {
+        if (IsCountryIndex(country)) {
+            state.countries_.emplace_back(country, SCountryState::Of(world.Country(country)));
+        }
     }
     return state;
 }
@@ -81,6 +177,9 @@ void CWorldSnapshot::Restore(CWorld& world) const {
     if (clubless_) {
         world.clubless = *clubless_;
     }
+    for (const auto& [country, state] : countries_) {
+        state.ApplyTo(world.Country(country));
+    }
     for (int country : renumber) {
         world.Country(country).RebuildTextNumbering();
     }
@@ -101,6 +200,12 @@ SChangeSet CWorldSnapshot::Changes() const {
         changes.competitions.insert(id);
     }
     changes.clubless = clubless_.has_value();
+    for (const auto& [country, state] : countries_) {
+        changes.countries.insert(country);
+        for (const auto& [id, person] : state.additionalManagers) {
+            changes.persons.insert(id);
+        }
+    }
     return changes;
 }
 

@@ -4,6 +4,7 @@
 // deleted persons and clubs) change records in several places at once; naming those places in
 // a scope and restoring them whole is one mechanism for all of them.
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "competitions/competitionid.h"
 #include "editing/changeset.h"
 #include "world/club.h"
+#include "world/country.h"
 #include "world/ids.h"
 #include "world/player.h"
 
@@ -25,10 +27,60 @@ struct SEditScope {
     std::vector<PersonId> persons;       // persons of the registry
     std::vector<CompetitionId> leagues;  // the team lists of leagues
     bool clubless = false;               // the players-without-club list
+    // A country's own record: its settings, referees, sponsors, country staff, stadiums,
+    // additional managers, player pool and national coach (not its clubs).
+    std::vector<int> countries;
 
     void AddClub(ClubRef club) { clubs.push_back(WithoutSecondTeam(club)); }
     // The club and every person of its squad.
     void AddClubWithSquad(const CWorld& world, ClubRef club);
+};
+
+// Everything of a country's own record but its clubs, as a value.
+struct SCountryState {
+    std::array<std::string, kLanguageCount> names;
+    std::array<std::string, kLanguageCount> shortCodes;
+    std::array<uint8_t, 4> languages{};
+    std::array<uint8_t, 4> languageFrequencies{};
+    uint8_t regionByte = 0;
+    CFixedText<CCountry::kAssociationWidth> associationName;
+    CFixedText<CCountry::kFirstNameWidth> presidentFirstName;
+    CFixedText<CCountry::kSurnameWidth> presidentSurname;
+    uint32_t presidentBirthDate = 0;
+    std::array<SJournalist, 3> journalists;
+    uint8_t climate = 0;
+    uint8_t flags = 0;
+    uint8_t foreignTransferProbability = 0;
+    uint32_t nationalStadium = 0;
+    std::array<uint32_t, 2> transferPhases{};
+    uint8_t generatedPlayerLevel = 0;
+    std::string magazine;
+    std::string notes;
+    uint16_t continentalTitles = 0;
+    uint16_t continentalFinals = 0;
+    uint16_t worldTitles = 0;
+    uint16_t worldFinals = 0;
+    std::array<uint8_t, 16> ruleBytes{};
+    int16_t ruleValue1 = 0;
+    std::array<int8_t, 6> ruleChars{};
+    std::array<std::array<uint8_t, 5>, 3> ruleRows{};
+    std::array<int32_t, 3> cupSettings{};
+    std::array<uint16_t, 6> ruleWords{};
+    std::array<int32_t, 5> ruleValues{};
+    uint32_t firstStreamPosition = 0;
+    uint32_t secondStreamPosition = 0;
+    uint32_t textVersion = 0;
+    std::map<int, CReferee> referees;
+    std::map<int, CSponsor> sponsors;
+    std::vector<CStaffEntry> staff;
+    std::map<uint32_t, CStadium> stadiums;
+    std::map<PersonId, CPlayer> additionalManagers;
+    std::vector<CPoolEntry> playerPool;
+    CNationalCoach nationalCoach;
+
+    static SCountryState Of(const CCountry& country);
+    // Gives the country these values back (its clubs are left alone).
+    void ApplyTo(CCountry& country) const;
 };
 
 class CWorldSnapshot {
@@ -51,6 +103,7 @@ private:
     std::vector<std::pair<PersonId, std::optional<CPlayer>>> persons_;
     std::vector<std::pair<CompetitionId, std::optional<std::vector<ClubRef>>>> leagues_;
     std::optional<std::vector<PersonId>> clubless_;
+    std::vector<std::pair<int, SCountryState>> countries_;
 };
 
 }  // namespace kadrex

@@ -328,6 +328,7 @@ void DlgMainMenu::BuildMenus() {
                        QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     synchronise_ = MakeAction(databases, "actionSynchronise", ui::kCmdSynchronise);
     MarkNotAvailable(synchronise_);
+    connect(synchronise_, &QAction::triggered, this, &DlgMainMenu::OnSynchronise);
     restoreDefault_ = MakeAction(databases, "actionRestoreDefault", ui::kCmdRestoreDefault);
     databases->addSeparator();
     slotGroup_ = new QActionGroup(this);
@@ -665,6 +666,8 @@ void DlgMainMenu::UpdateCommands() {
                                    Document() != nullptr);
     continentSettings_->setToolTip(views_.continentSettings ? QString()
                                                             : Utf8(ui::kNotAvailableYet));
+    // Copies go between two open databases, or within the one open.
+    needs(synchronise_, static_cast<bool>(views_.synchronise), databases.Count() >= 1);
     UpdateClubCommands();
 }
 
@@ -713,6 +716,12 @@ void DlgMainMenu::OnCountryContextMenu(const QPoint& position) {
 void DlgMainMenu::OnContinentSettings() {
     if (CDocument* document = Document(); document != nullptr && views_.continentSettings) {
         views_.continentSettings(this, *document);
+    }
+}
+
+void DlgMainMenu::OnSynchronise() {
+    if (views_.synchronise && context_.databases.Count() >= 1) {
+        views_.synchronise(this, context_);
     }
 }
 

@@ -127,6 +127,7 @@ private:
     void OnClubContextMenu(const QPoint& position);
     void OnCountryContextMenu(const QPoint& position);
     void OnContinentSettings();
+    void OnSynchronise();
     void OnClubActivated();
 
     // Commands.

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kadrex {
 
+class CAppContext;
 class CDocument;
 
 struct SEditorViews {
@@ -21,6 +22,8 @@ struct SEditorViews {
     std::function<void(QWidget* parent, CDocument& document, int country)> calendar;
     // "Calendrier des rencontres": the fixture list of a league.
     std::function<void(QWidget* parent, CDocument& document, CompetitionId league)> fixtureList;
+    // "Synchroniser": copies between the open databases (or within one).
+    std::function<void(QWidget* parent, CAppContext& context)> synchronise;
 };
 
 }  // namespace kadrex
