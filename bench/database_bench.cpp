@@ -28,12 +28,12 @@
 #include <vector>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "demogen/programfolder.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 namespace {
@@ -57,8 +57,8 @@ SBenchWorld& World() {
 }
 
 std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return kadrex::platform::ReadWholeFile<std::string>(path, kadrex::platform::ENameCase::kExact)
+        .value_or("");
 }
 
 // Writes the benchmark world in a child process, so that this process stays as small as a
@@ -190,9 +190,8 @@ void Save(benchmark::State& state) {
     SScratch scratch;
     world->folder = scratch.folder;
     kadrex::CNullProgress progress;
-    kadrex::CScriptedUserInterface ui;
     for (auto _ : state) {
-        if (kadrex::Save(*world, progress, ui) != kadrex::ESaveResult::kSaved) {
+        if (!kadrex::Save(*world, progress)) {
             state.SkipWithError("the save failed");
             break;
         }

@@ -20,7 +20,6 @@
 
 #include "admin/buildreports.h"
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "databaseio/masterbuild.h"
 #include "persistence/namepool.h"
@@ -124,9 +123,7 @@ void BM_MasterBuild(benchmark::State& state) {
     const fs::path scratch = platform::MakeTempFolder("kadrex-bench");
     CNamePool names;
     CNullProgress progress;
-    CSilentUserInterface ui;
     SMasterBuildSetup setup;
-    setup.batch = true;
     setup.namesFolder = where->database;
     setup.outputFile = scratch / "Master.dat";
     CBuildReports reports(scratch, 0, 0);
@@ -138,7 +135,7 @@ void BM_MasterBuild(benchmark::State& state) {
     for (auto _ : state) {
         CPeak measure;
         CMasterBuild build(*world, names, setup);
-        if (build.Run(progress, ui) != EMasterBuildResult::kWritten) {
+        if (build.Run(progress) != EMasterBuildResult::kWritten) {
             state.SkipWithError("the build wrote no file (no complete country?)");
             break;
         }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "assets/vantorbig.h"
-#include "base/userinterface.h"
 #include "platform/tempfile.h"
 
 namespace {
@@ -53,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    kadrex::CSilentUserInterface ui;
-    kadrex::CVantorBig big(ui);
+    kadrex::CVantorBig big;
     if (!big.Open(path, (size & 1) != 0)) {
         if (big.IsOpen() || big.GetCount() != 0) {
             __builtin_trap();

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "persistence/klfile.h"
 #include "world/world.h"
@@ -88,9 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto world = NewWorld();
     Load(*world, Folder());
     CNullProgress progress;
-    CSilentUserInterface ui;
     // Cups that name a format are not saved: this world has no cup formats.
-    Check(Save(*world, progress, ui) != ESaveResult::kFailed, "saved");
+    Check(Save(*world, progress).status != ESaveStatus::kFailed, "saved");
 
     // Names read from outside may be cleaned once more after the first write; from the second
     // write on the text is settled.

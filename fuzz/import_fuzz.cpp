@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -16,6 +15,7 @@
 #include "base/progress.h"
 #include "databaseio/databasecontainer.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 namespace {
@@ -43,8 +43,9 @@ uint64_t HashTree(const fs::path& root) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path relative = fs::relative(it->path(), root, ec);
         if (it->is_regular_file(ec)) {
-            std::ifstream in(it->path(), std::ios::binary);
-            files[relative.string()] = {std::istreambuf_iterator<char>(in), {}};
+            files[relative.string()] = kadrex::platform::ReadWholeFile<std::string>(
+                                           it->path(), kadrex::platform::ENameCase::kExact)
+                                           .value_or("");
         } else {
             files[relative.string() + "/"] = {};
         }

@@ -46,10 +46,10 @@ void WriteBinary(CPlayer& person, bool staff) {
     CMemStream stream;
     for (uint32_t mode : {0u, kBinaryModeShort}) {
         stream.Reset();
-        staff ? WriteStaffBinary(stream, names, person)
+        staff ? WriteStaffBinary(stream, names, person, 0)
               : WritePlayerBinary(stream, names, person, mode);
         Check(stream.Allocate());
-        staff ? WriteStaffBinary(stream, names, person)
+        staff ? WriteStaffBinary(stream, names, person, 0)
               : WritePlayerBinary(stream, names, person, mode);
         Check(stream.Complete());
     }

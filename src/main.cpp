@@ -8,6 +8,7 @@
 #include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
 #include "shell/views/syncviews.h"
+#include "world/views/worldviews.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     editor.run = [argc, argv](kadrex::CAppContext& context) {
         kadrex::SEditorViews views;
         kadrex::AddCompetitionViews(views);
+        kadrex::AddWorldViews(views);
         kadrex::AddSynchronisationView(views);
         return kadrex::RunEditor(context, argc, argv, views);
     };

@@ -123,7 +123,7 @@ void CBuildReports::ClubStart(const CClub& club) {
         Append(kReportLog, FormatText("  %s\n", club.Name(language_)));
     }
     if (On(buildflag::kExport) && !club.IsNationalTeam()) {
-        Append(kReportTeamIds, TeamIdLine(club));
+        Append(kReportTeamIds, TeamIdLine(club, language_));
     }
 }
 
@@ -160,8 +160,7 @@ std::string CBuildReports::LeagueLine(const CDBLeague& league) {
                       league.names[2]);
 }
 
-std::string CBuildReports::TeamIdLine(const CClub& club) {
-    const int language = club.owner != nullptr ? club.owner->language : 0;
+std::string CBuildReports::TeamIdLine(const CClub& club, int language) {
     return FormatText("%d, %d, %s, %s, %s, %s\n", static_cast<int32_t>(club.extraValue),
                       static_cast<int32_t>(club.id), CountryName(club.owner, club.Country(), 1),
                       LeagueName(club, language, kTeamIdLeagueNumbers), club.names[1].view(),

@@ -72,7 +72,8 @@ public:
     void League(const CDBLeague& league) override;
 
     // --- the lines, as they are appended ---
-    static std::string TeamIdLine(const CClub& club);
+    // The team id line names the club's league in `language`.
+    static std::string TeamIdLine(const CClub& club, int language);
     static std::string KitLines(const CClub& club);
     static std::string PlayerClubLine(const CClub& club);
     static std::string PlayerLine(const CPlayer& person);

@@ -1,13 +1,12 @@
 #include "assets/badges.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "assets/vantorbig.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -64,23 +63,6 @@ std::optional<std::vector<std::string>> SafeComponents(std::string_view path) {
         return std::nullopt;
     }
     return parts;
-}
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 bool ArchiveOpen(const SBadgePlaces& places) {
@@ -151,7 +133,7 @@ std::optional<CDibImage> LoadBadgeImage(const SBadgePlaces& places, std::string_
         return std::nullopt;
     }
     if (const auto file = BadgeFile(places.folder, badgePath)) {
-        if (const auto bytes = ReadWholeFile(*file)) {
+        if (const auto bytes = platform::ReadWholeFile(*file, platform::ENameCase::kExact)) {
             if (auto image = CDibImage::FromTga(*bytes)) {
                 return image;
             }
@@ -202,7 +184,7 @@ std::vector<std::vector<uint8_t>> ExportBadge(const fs::path& badgeFolder,
         if (!file) {
             continue;
         }
-        const auto bytes = ReadWholeFile(*file);
+        const auto bytes = platform::ReadWholeFile(*file, platform::ENameCase::kExact);
         if (!bytes) {
             continue;
         }

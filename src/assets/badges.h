@@ -66,7 +66,8 @@ std::optional<std::filesystem::path> BadgeFile(const std::filesystem::path& fold
                                                std::string_view badgePath);
 
 // The picture of a badge path (any size's path): the loose file first, else the archive
-// member (unpacked). nullopt for an empty path and when neither gives a picture.
+// member (unpacked). nullopt for an empty path and when neither gives a picture; when the
+// archive was asked and failed, its LastMessage() says why (a member it does not hold).
 std::optional<CDibImage> LoadBadgeImage(const SBadgePlaces& places, std::string_view badgePath);
 
 // True when all four sizes of the badge exist, each as a loose file or an archive member. A

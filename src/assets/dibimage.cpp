@@ -1,10 +1,11 @@
 #include "assets/dibimage.h"
 
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "persistence/endian.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -58,22 +59,18 @@ std::optional<CDibImage> CDibImage::FromBmp(std::span<const uint8_t> bmp, size_t
 }
 
 std::optional<CDibImage> CDibImage::LoadBmpFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
     // A file too large to be a picture we accept is refused before it is read.
-    if (size < 0 || uint64_t(size) > kMaxDibBytes + (uint64_t{1} << 20)) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxDibBytes + (uint64_t{1} << 20)) {
         return std::nullopt;
     }
-    in.seekg(0);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    const std::optional<std::vector<uint8_t>> bytes =
+        platform::ReadWholeFile(path, platform::ENameCase::kExact);
+    if (!bytes) {
         return std::nullopt;
     }
-    return FromBmp(bytes);
+    return FromBmp(*bytes);
 }
 
 std::optional<CDibImage> CDibImage::FromTga(std::span<const uint8_t> tga, size_t maxBytes) {

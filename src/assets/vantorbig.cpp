@@ -84,8 +84,6 @@ const SBigEntry kEmptyEntry{};
 
 }  // namespace
 
-CVantorBig::CVantorBig(CUserInterface& ui) : ui_(&ui) {}
-
 CVantorBig::~CVantorBig() {
     Close();
 }
@@ -105,14 +103,14 @@ void CVantorBig::Close() {
 }
 
 void CVantorBig::Report(int number) {
-    Show(FormatStr(number));
+    Remember(FormatStr(number));
 }
 
 void CVantorBig::Report(int number, std::string_view argument) {
-    Show(FormatStr(number, argument));
+    Remember(FormatStr(number, argument));
 }
 
-void CVantorBig::Show(std::string text) {
+void CVantorBig::Remember(std::string text) {
     if (text.size() > kMaxMessageLength) {
         // Cut at the start of a UTF-8 character.
         size_t cut = kMaxMessageLength;
@@ -122,12 +120,10 @@ void CVantorBig::Show(std::string text) {
         text.resize(cut);
     }
     lastMessage_ = std::move(text);
-    if (!silent_) {
-        ui_->Message(lastMessage_);
-    }
 }
 
 bool CVantorBig::Open(const fs::path& path, bool readOnly) {
+    lastMessage_.clear();
     Close();
     if (path.empty()) {
         Report(kMsgNoName);
@@ -275,6 +271,7 @@ CVantorBig::EOpenResult CVantorBig::ReadIndex(std::FILE* in, uint64_t length, in
 }
 
 bool CVantorBig::IsValidIndex(int index) {
+    lastMessage_.clear();
     if (!IsOpen()) {
         Report(kMsgNotOpen);
         return false;
@@ -290,6 +287,7 @@ const SBigEntry& CVantorBig::GetEntry(int index) const {
 }
 
 int CVantorBig::FindIndex(std::string_view name) {
+    lastMessage_.clear();
     if (!IsOpen()) {
         Report(kMsgNotOpen);
         return -1;
@@ -303,6 +301,7 @@ int CVantorBig::FindIndex(std::string_view name) {
 }
 
 int CVantorBig::FindEntry(std::string_view name, std::string_view /*operation*/) {
+    lastMessage_.clear();
     if (!IsOpen()) {
         Report(kMsgNotOpen);
         return -1;

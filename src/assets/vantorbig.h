@@ -10,6 +10,9 @@
 // length (big-endian) and its NUL-terminated name of at most 258 Windows-1252
 // characters, with backslashes between folders. Member data that begins
 // 0x10 0xFB is one packed block of the codec with a 24-bit size.
+//
+// The archive shows nothing itself: an operation that fails remembers why in LastMessage(),
+// and the caller decides whether and where to show it.
 
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/userinterface.h"
 #include "platform/tempfile.h"
 
 namespace kadrex {
@@ -37,8 +39,7 @@ public:
     static constexpr size_t kMaxNameLength = 258;
     static constexpr size_t kMaxMessageLength = 2048;
 
-    // Failures are reported through `ui`, which must outlive the archive.
-    explicit CVantorBig(CUserInterface& ui);
+    CVantorBig() = default;
     CVantorBig(const CVantorBig&) = delete;
     CVantorBig& operator=(const CVantorBig&) = delete;
     ~CVantorBig();  // closes
@@ -55,14 +56,14 @@ public:
 
     // Number of entries; 0 when closed.
     int GetCount() const { return static_cast<int>(entries_.size()); }
-    // True for 0 <= index < GetCount(); on a closed archive reports that it is not open.
+    // True for 0 <= index < GetCount(); on a closed archive notes that it is not open.
     bool IsValidIndex(int index);
     // The entry, or an empty entry for an index out of range.
     const SBigEntry& GetEntry(int index) const;
     // The first member whose name equals `name` ignoring letter case (Windows-1252 letters
-    // included); -1 when there is none or `name` is empty. Reports a closed archive.
+    // included); -1 when there is none or `name` is empty. Notes a closed archive.
     int FindIndex(std::string_view name);
-    // FindIndex that reports every failure: a closed archive, an empty name, no such member.
+    // FindIndex that notes every failure: a closed archive, an empty name, no such member.
     // `operation` names what the caller is doing and appears in no message.
     int FindEntry(std::string_view name, std::string_view operation);
     // Reads member `index` into `data`, replacing its content. With `unpack`, a packed member
@@ -80,10 +81,10 @@ public:
     // Length of the file read (after unpacking).
     uint64_t FileLength() const { return fileLength_; }
 
-    // When silent, failures are remembered in LastMessage() but not shown.
-    void SetSilent(bool silent) { silent_ = silent; }
-    bool Silent() const { return silent_; }
-    // The text of the last reported failure (UTF-8, at most kMaxMessageLength bytes).
+    // Why the last of Open, IsValidIndex, FindIndex, FindEntry, ReadEntry and Export failed, as
+    // the editor shows it (UTF-8, at most kMaxMessageLength bytes). Each of them starts with
+    // it empty, and some failures leave it so (a packed archive that does not unpack, a
+    // member that does not read back).
     const std::string& LastMessage() const { return lastMessage_; }
 
 private:
@@ -91,19 +92,17 @@ private:
 
     // Reads the index behind the header from `in`, checking every entry against `length`.
     EOpenResult ReadIndex(std::FILE* in, uint64_t length, int32_t count);
-    // Formats string `number` of the string table into LastMessage() and shows it unless silent.
+    // Formats string `number` of the string table into LastMessage().
     void Report(int number);
     void Report(int number, std::string_view argument);
-    void Show(std::string text);
+    void Remember(std::string text);
 
-    CUserInterface* ui_;
     std::FILE* file_ = nullptr;
     bool readOnly_ = true;
     std::vector<SBigEntry> entries_;
     std::filesystem::path pathRead_;
     std::filesystem::path sourcePath_;
     uint64_t fileLength_ = 0;
-    bool silent_ = false;
     std::string lastMessage_;
     platform::CTempFile temp_;
 };

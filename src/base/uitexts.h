@@ -189,14 +189,229 @@ inline constexpr std::string_view kSquadCheckOneCommitteePresident =
 inline constexpr std::string_view kSquadCheckOnePresident = "Vous ne pouvez avoir qu’un président.";
 inline constexpr std::string_view kBtnOk = "OK";
 inline constexpr std::string_view kBtnCloseAnyway = "Peu importe";
+// Spreadsheet tables and the comparison of databases ("Fichier", "Bases de données").
+inline constexpr std::string_view kCmdExportTable = "Exporter tableau\u2026";
+inline constexpr std::string_view kCmdImportTable = "Importer tableau\u2026";
+inline constexpr std::string_view kCmdCompare = "Comparer avec\u2026";
+inline constexpr std::string_view kEditImportTable = "Importer tableau";  // the history's name
+// The tables offered by the export, players, clubs, staff, for every country, then for the
+// selected country only.
+inline constexpr std::string_view kTableChoiceTitle = "Exporter tableau";
+inline constexpr std::array<std::string_view, 6> kTableChoices = {"Joueurs",
+                                                                  "Clubs",
+                                                                  "Personnel",
+                                                                  "Joueurs du pays sélectionné",
+                                                                  "Clubs du pays sélectionné",
+                                                                  "Personnel du pays sélectionné"};
+inline constexpr std::string_view kTableImportRefused =
+    "Le tableau n'a pas été importé, rien n'a été modifié (%d erreur(s)) :";
+inline constexpr std::string_view kTableImportMoreErrors = "\u2026 et %d autre(s) erreur(s)";
+inline constexpr std::string_view kTableImportNothing = "Le tableau ne modifie rien.";
+inline constexpr std::string_view kTableImportDone =
+    "Tableau importé : %d enregistrement(s), %d champ(s) modifié(s).";
+inline constexpr std::string_view kTableFileNotRead = "Ce fichier n'a pas pu être lu.";
+inline constexpr std::string_view kCompareTitle = "Comparer les bases de données";
+inline constexpr std::string_view kCompareDatabaseWith = "Comparer avec :";
+inline constexpr std::string_view kCompareFolder = "Dossier\u2026";
+inline constexpr std::string_view kBtnCompare = "&Comparer";
+inline constexpr std::string_view kBtnExportList = "E&xporter liste\u2026";
+inline constexpr std::string_view kBtnClose = "&Fermer";
+inline constexpr std::string_view kCompareEqual = "Les deux bases de données sont identiques.";
+inline constexpr std::string_view kCompareCount = "%d différence(s)";
+inline constexpr std::string_view kCompareNotDatabase =
+    "Ce dossier ne contient pas de base de données.";
+inline constexpr std::string_view kCompareListTitle = "Comparaison : %s / %s";
+inline constexpr std::string_view kColCompareCountry = "Pays";
+inline constexpr std::string_view kColCompareClub = "Club";
+inline constexpr std::string_view kColCompareRecord = "Enregistrement";
+inline constexpr std::string_view kColCompareChange = "Changement";
+inline constexpr std::string_view kColCompareField = "Champ";
+inline constexpr std::string_view kColCompareOld = "Ancienne valeur";
+inline constexpr std::string_view kColCompareNew = "Nouvelle valeur";
 
 // Lines the batch build prints to the standard output.
 inline constexpr std::string_view kBatchBuildLine = "Build Master.dat : Language %d\n";
 inline constexpr std::string_view kBatchPathLine = "Path is %s\n";
 inline constexpr std::string_view kBatchNoCompleteCountries = "No completed countries\n";
 inline constexpr std::string_view kBatchReady = "Ready\n";
+// Another editor holds the single-instance lock, so the batch build did not run.
+inline constexpr std::string_view kBatchEditorRunning =
+    "Another Kadrex editor is running; the master data file was not built.\n";
 // Thinning the home country found more clubs in use than it may keep.
 inline constexpr std::string_view kBatchTooManyTeams =
     "To many Teams used in current competition structure, please remove some leagues!";
+
+// The squad view ("Effectif") and its commands, which also name the edits in the history.
+inline constexpr std::string_view kSquadTitle = "Effectif";
+inline constexpr std::string_view kSquadFirstTeam = "Equipe 1";
+inline constexpr std::string_view kSquadSecondTeam = "Equipe 2";
+inline constexpr std::string_view kSquadStaff = "Personnel";
+inline constexpr std::string_view kSquadNewPlayer = "Nouveau joueur";
+inline constexpr std::string_view kSquadTransfer = "Transférer joueur";
+inline constexpr std::string_view kSquadSign = "Signer joueur";
+inline constexpr std::string_view kSquadToSecondTeam = "Placer dans l’équipe 2";
+inline constexpr std::string_view kSquadToFirstTeam = "Placer dans l’équipe 1";
+inline constexpr std::string_view kSquadOtherTeam = "Placer dans l’autre équipe";
+inline constexpr std::string_view kSquadDeleteEntry = "Supprimer entrée";
+inline constexpr std::string_view kSquadNewStaff = "Nouvelle personne";
+inline constexpr std::string_view kStaffTransfer = "Transférer une personne";
+inline constexpr std::string_view kStaffEngage = "Emgager une personne";
+inline constexpr std::string_view kStaffDelete = "Effacer une entrée";
+inline constexpr std::string_view kSquadFastTransfer = "Transférer";
+inline constexpr std::string_view kClublessTransfer = "Transférer vers club";
+inline constexpr std::string_view kClublessDelete = "Supprimer";
+inline constexpr std::string_view kSquadColumnName = "Nom";
+inline constexpr std::string_view kSquadColumnPosition = "Pos.";
+inline constexpr std::string_view kSquadColumnNumber = "N°";
+inline constexpr std::string_view kSquadColumnRole = "Fonction";
+inline constexpr std::string_view kNumbersTitle = "Numéros des maillots";
+
+// The shared choosers.
+inline constexpr std::string_view kChooseClubTitle = "Choisir un club";
+inline constexpr std::string_view kChoosePlayerTitle = "Choisir un joueur";
+// The club staff menu: "Nouveau …" for staff kinds 1..18 (index = kind - 1).
+inline constexpr std::array<std::string_view, 18> kStaffNewKind = {
+    "Nouveau manager",
+    "Nouveau président du comité",
+    "Nouveau président",
+    "Nouvel entraîneur assistant",
+    "Nouvel entraîneur des gardiens",
+    "Nouvel entraîneur amateurs",
+    "Nouvel entraîneur Juniors",
+    "Nouveau responsable du recrutement",
+    "Nouveau médecin",
+    "Nouveau spécialiste Genou",
+    "Nouveau spécialiste Cheville",
+    "Nouveau spécialiste Muscle",
+    "Nouveau kiné",
+    "Nouveau psy",
+    "Nouveau directeur général",
+    "Nouveau directeur marketing",
+    "Nouveau responsable du stade",
+    "Nouveau président du fan club"};
+// Positions 0..17 as the player views name them.
+inline constexpr std::array<std::string_view, 18> kPositionNames = {
+    " Aucune", "G",  "ArD", "ArG", "DC",  "LIB", "ALD", "ALG", "DP",
+    "MDf",     "MD", "MG",  "MC",  "AlD", "AlG", "MO",  "ATT", "AC"};
+
+// "Créer club": caption, prompt and default text of the name input.
+inline constexpr std::string_view kNewClubPrompt = "Créer club\tNom du club :\t";
+
+// The club editor ("Kadrex 06 - Club"): pages, groups and labels.
+inline constexpr std::string_view kClubEditorTitle = "Kadrex 06 - Club";
+inline constexpr std::string_view kClubPageGeneral = "Informations générales";
+inline constexpr std::string_view kClubPageLogo = "Logo";
+inline constexpr std::string_view kClubPageKit = "Tenue";
+inline constexpr std::string_view kClubPageStadium = "Stade/Terrain";
+inline constexpr std::string_view kClubPageHistory = "Données historiques";
+inline constexpr std::string_view kClubGroupGeneral = "Général";
+inline constexpr std::string_view kClubGroupTreasury = "Trésorerie";
+inline constexpr std::string_view kClubGroupContact = "Contact";
+inline constexpr std::string_view kClubGroupMedia = "Médias locaux";
+inline constexpr std::string_view kClubGroupAttendance =
+    "Public potentiel (sans prendre en compte la taille du stade)";
+inline constexpr std::string_view kClubGroupTeam = "Equipe";
+inline constexpr std::string_view kClubGroupNewGame = "Conditions nouvelle partie";
+inline constexpr std::string_view kClubName = "Nom du club";
+inline constexpr std::string_view kClubShortCode = "Code";
+inline constexpr std::string_view kClubAbbreviation = "Abréviation";
+inline constexpr std::string_view kClubCity = "Ville";
+inline constexpr std::string_view kClubSupporters = "Supporters";
+inline constexpr std::string_view kClubNickname = "Surnom";
+inline constexpr std::string_view kClubMascot = "Mascotte";
+inline constexpr std::string_view kClubPartner = "Partenariat avec";
+inline constexpr std::string_view kClubRival = "Club rival";
+inline constexpr std::string_view kClubFounded = "Année de création";
+inline constexpr std::string_view kClubPrestige = "Prestige du club";
+inline constexpr std::string_view kClubCapital = "Capital initial";
+inline constexpr std::string_view kClubCapitalMillions = "%.1f millions";
+inline constexpr std::string_view kClubListed = "Club côté en bourse";
+inline constexpr std::string_view kClubAddress = "Adresse";
+inline constexpr std::string_view kClubPhone = "Téléphone";
+inline constexpr std::string_view kClubInternet = "Internet/e-mail";
+inline constexpr std::string_view kClubFanSites = "Site(s) de fans";
+inline constexpr std::string_view kClubNewspaper = "Journal local";
+inline constexpr std::array<std::string_view, 3> kClubAttendanceQuestions = {
+    "Combien de supporters potentiels le club a-t-il ?", "Quelle est l'affluence moyenne ?",
+    "Combien d'abonnements sont vendus ?"};
+inline constexpr std::string_view kClubTeam1 = "Equipe 1";
+inline constexpr std::string_view kClubTeam2 = "Equipe 2";
+inline constexpr std::string_view kClubPlayers = "Joueurs";
+inline constexpr std::string_view kClubAverageRating = "Note moyenne";
+inline constexpr std::string_view kClubPenaltyPoints = "Points pénalité nouvelle partie";
+inline constexpr std::string_view kClubNoItCup = "Ne joue pas en Coupe IT";
+inline constexpr std::string_view kClubNone = "Aucun";
+// "Stade/Terrain".
+inline constexpr std::string_view kClubGroupGround = "Terrain";
+inline constexpr std::string_view kClubGroupFacilities = "Terrains du club";
+inline constexpr std::string_view kClubGroupLocation = "Emplacement";
+inline constexpr std::string_view kClubGroupTransfers = "Transferts";
+inline constexpr std::string_view kClubGroupCityPhoto = "Photo de la ville";
+inline constexpr std::string_view kClubStadiumName = "Nom du stade";
+inline constexpr std::string_view kClubCapacity = "Capacité du stade";
+inline constexpr std::string_view kClubMainStand = "Tribune principale";
+inline constexpr std::string_view kClubStadiumType = "Type de stade";
+inline constexpr std::string_view kClubStadiumPlace = "Lieu";
+inline constexpr std::string_view kClubNationalMatches =
+    "Utilisé pour matchs de la sélection nationale ?";
+inline constexpr std::array<std::string_view, 7> kClubFacilities = {
+    "Siège du club",   "Produits dérivés",        "Département médical",
+    "Section Juniors", "Terrains d’entraînement", "Médias",
+    "Recherche"};
+// The level names of each facility, levels 0..5, in the order of kClubFacilities.
+inline constexpr std::array<std::array<std::string_view, 6>, 7> kClubFacilityLevels = {{
+    {"Petite cabane", "Bureaux", "Petit siège", "Siège moderne", "Grand siège",
+     "Siège prestigieux"},
+    {"Camionnette", "Stand", "Petite boutique", "Boutique", "Grande boutique", "Mégastore"},
+    {"Equipe médicale d'urgence", "Infirmerie", "Cabinet médical", "Centre médical",
+     "Clinique du sport", "Centre médical de pointe"},
+    {"Terrains privés avec vestiaire", "Terrain d'entraînement", "Ecole de football",
+     "Centre de formation", "Grand centre de formation", "Académie de pointe"},
+    {"1 terrain avec vestiaire", "2 terrains avec vestiaire", "3 terrains et salle",
+     "Complexe d'entraînement", "Grand complexe", "Centre d'entraînement de pointe"},
+    {"Aucun", "Bulletin du club", "Magazine du club", "Radio du club", "Télévision du club",
+     "Groupe média"},
+    {"Aucune", "Observateur", "Petite cellule", "Cellule de recrutement", "Réseau national",
+     "Réseau international"},
+}};
+inline constexpr std::array<std::string_view, 5> kClubStadiumTypes = {
+    "Stade à l'anglaise", "Stade avec piste d'athlétisme", "Stade olympique", "Stade moderne",
+    "Stade couvert"};
+inline constexpr std::string_view kClubStadiumTypeOther = "Type %d";
+inline constexpr std::string_view kClubLatitude = "Latitude";
+inline constexpr std::string_view kClubLongitude = "Longitude";
+inline constexpr std::array<std::string_view, 2> kClubLatitudeHemispheres = {"Nord", "Sud"};
+inline constexpr std::array<std::string_view, 2> kClubLongitudeHemispheres = {"Est", "Ouest"};
+inline constexpr std::string_view kClubDegrees = "°";
+inline constexpr std::string_view kClubMinutes = "'";
+inline constexpr std::string_view kClubJuniorsFrom = "Juniors en provenance de...";
+inline constexpr std::string_view kClubPrefersFrom = "Préfère signer des joueurs de...";
+inline constexpr std::string_view kClubCurrentFile = "Nom actuel du fichier";
+inline constexpr std::string_view kClubBrowse = "Parcourir...";
+inline constexpr std::string_view kClubPhotoFilter = "Images (*.tga *.bmp *.jpg *.png)";
+// "Données historiques".
+inline constexpr std::string_view kClubGroupStatistics = "Statistiques 1ère division";
+inline constexpr std::string_view kClubGroupTitles = "Titres";
+inline constexpr std::string_view kClubGroupRecords = "Records";
+inline constexpr std::array<std::string_view, 5> kClubFirstDivisionStats = {
+    "Points en 1ère division", "Matchs en 1ère division", "Buts en 1ère division",
+    "Buts encaissés en 1ère division", "Leader de la 1ère division"};
+// In the order of the record's title lists (EClubTitle).
+inline constexpr std::array<std::string_view, 8> kClubTitles = {
+    "Championnats",        "Coupe",          "Supercoupe",        "Coupe de la Ligue",
+    "Coupe des Champions", "Coupe d’Europe", "Mondial des clubs", "Coupe du Monde"};
+inline constexpr std::string_view kClubTitleFormat = "%s (Format : \"1950,1951\")";
+inline constexpr std::string_view kClubTitleYearsRead =
+    "Le jeu ne lira que les années précédant la première valeur qui n'est pas une année : %s";
+inline constexpr std::string_view kClubTitleNoYearRead =
+    "Le jeu ne lira aucune année de cette liste.";
+inline constexpr std::array<std::string_view, 5> kClubRecords = {
+    "Victoire record à domicile", "Défaite record à domicile", "Victoire record à l’extérieur",
+    "Défaite record à l’extérieur", "Affluence record"};
+inline constexpr std::string_view kClubRecordAgainst = "contre";
+inline constexpr std::string_view kClubRecordSeason = "Saison";
+inline constexpr std::string_view kClubRecordAttendance = "Affluence";
+inline constexpr std::string_view kClubSquadButton = "Effectif...";
+inline constexpr std::string_view kClubNumbersButton = "Numéros des maillots...";
 
 }  // namespace kadrex::ui

@@ -5,7 +5,6 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/loadcheck.h"
 #include "databaseio/personextras.h"
@@ -28,7 +27,6 @@ constexpr std::string_view kWithoutTag = "WITHOUT";
 constexpr int kSaveTitle = 206;
 constexpr int kSaveNotice = 931;
 constexpr int kSavePhase = 835;
-constexpr int kSaveFailed = 798;
 
 // Writes one file through `write`; true when the file was written whole and replaced.
 template <class Write>
@@ -105,7 +103,7 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
     }
 }
 
-ESaveResult Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
+SSaveResult Save(CWorld& world, CProgress& progress) {
     // The caller's texts stay where the string table has none of its own.
     if (HasStr(kSaveTitle)) {
         progress.SetTitle(Str(kSaveTitle));
@@ -114,39 +112,48 @@ ESaveResult Save(CWorld& world, CProgress& progress, CUserInterface& ui) {
         progress.SetNotice(Str(kSaveNotice));
     }
     progress.SetRange(0, kCountrySlots);
+    SSaveResult result;
     // Its cups hold less than their files: writing them would lose the rest.
     if (!world.missingCupFormats.empty()) {
-        return ESaveResult::kMissingCupFormats;
+        result.status = ESaveStatus::kMissingCupFormats;
+        return result;
     }
     // A world without a folder has nowhere to go (it would land in the current folder).
     if (world.folder.empty()) {
-        ui.Message(Str(kSaveFailed));
-        return ESaveResult::kFailed;
+        for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+            result.failedFiles.push_back(CountryFilePath(world.folder, n));
+        }
+        result.failedFiles.push_back(RulesFilePath(world.folder));
+        result.failedFiles.push_back(WithoutFilePath(world.folder));
+        result.failedFiles.push_back(PersonExtrasFilePath(world.folder));
+        result.status = ESaveStatus::kFailed;
+        return result;
     }
     world.RebuildTextNumbering();
 
-    bool failed = false;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         const CCountry& country = world.Country(n);
         progress.SetPosition(n);
         progress.SetStatus(FormatStr(kSavePhase, 1, Cp1252ToUtf8(country.names[0])));
-        const bool written = WriteFile(CountryFilePath(world.folder, n), [&country](CKLFile& file) {
-            return country.WriteText(file);
-        });
-        failed |= !written;
+        const std::filesystem::path path = CountryFilePath(world.folder, n);
+        if (!WriteFile(path, [&country](CKLFile& file) { return country.WriteText(file); })) {
+            result.failedFiles.push_back(path);
+        }
     }
-    failed |= !SaveRules(world);
-    failed |= !SaveWithout(world);
-    failed |= !SavePersonExtras(world);
+    if (!SaveRules(world)) {
+        result.failedFiles.push_back(RulesFilePath(world.folder));
+    }
+    if (!SaveWithout(world)) {
+        result.failedFiles.push_back(WithoutFilePath(world.folder));
+    }
+    if (!SavePersonExtras(world)) {
+        result.failedFiles.push_back(PersonExtrasFilePath(world.folder));
+    }
     progress.SetPosition(kCountrySlots);
-
-    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        world.Country(n).Repair();
+    if (!result.failedFiles.empty()) {
+        result.status = ESaveStatus::kFailed;
     }
-    if (failed) {
-        ui.Message(Str(kSaveFailed));
-    }
-    return failed ? ESaveResult::kFailed : ESaveResult::kSaved;
+    return result;
 }
 
 bool SaveRules(const CWorld& world) {

@@ -16,15 +16,14 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "databaseio/personextras.h"
 #include "persistence/formchunk.h"
 #include "persistence/formreader.h"
 #include "persistence/formwriter.h"
-#include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -191,14 +190,12 @@ EExportResult ExportDatabaseContainer(CWorld& world, const fs::path& target,
     }
     world.folder = scratchFolder;
     world.badgeFolder = scratchFolder / "Badge";
-    // The save's own failure message is the caller's to show: the result says it.
-    CSilentUserInterface silent;
-    switch (Save(world, progress, silent)) {
-        case ESaveResult::kSaved:
+    switch (Save(world, progress).status) {
+        case ESaveStatus::kSaved:
             break;
-        case ESaveResult::kMissingCupFormats:
+        case ESaveStatus::kMissingCupFormats:
             return EExportResult::kMissingCupFormats;
-        case ESaveResult::kFailed:
+        case ESaveStatus::kFailed:
             return EExportResult::kCannotWrite;
     }
 
@@ -312,7 +309,7 @@ bool IsSoundDatabaseContainer(std::span<const uint8_t> container) {
 EImportResult ImportDatabaseContainer(CWorld& world, const fs::path& source,
                                       const SContainerFolders& folders, CProgress& progress) {
     // Read once: what is checked is exactly what is written, whatever happens to the file.
-    const std::optional<std::vector<uint8_t>> container = ReadWholeFile(source);
+    const std::optional<std::vector<uint8_t>> container = platform::ReadWholeFile(source);
     if (!container) {
         return EImportResult::kDamaged;
     }
@@ -354,8 +351,8 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
         switch (chunk->kind) {
             case EChunkKind::Country: {
                 const uint32_t number = *ChunkCountryNumber(*chunk);
-                const fs::path path =
-                    PathForWriting(CountryFilePath(world.folder, static_cast<int>(number)));
+                const fs::path path = platform::PathForWriting(
+                    CountryFilePath(world.folder, static_cast<int>(number)));
                 auto file = std::make_unique<platform::CAtomicFile>();
                 countryFailed = !file->Open(path) ||
                                 !file->Write(std::as_bytes(std::span(chunk->bytes).subspan(4)));
@@ -365,8 +362,9 @@ EImportResult ImportDatabaseContainer(CWorld& world, std::span<const uint8_t> co
             case EChunkKind::PersonExtras: {
                 // Staged with the country files, whose persons its keys name.
                 auto file = std::make_unique<platform::CAtomicFile>();
-                countryFailed = !file->Open(PathForWriting(PersonExtrasFilePath(world.folder))) ||
-                                !file->Write(std::as_bytes(std::span(chunk->bytes)));
+                countryFailed =
+                    !file->Open(platform::PathForWriting(PersonExtrasFilePath(world.folder))) ||
+                    !file->Write(std::as_bytes(std::span(chunk->bytes)));
                 extras = std::move(file);  // a later chunk wins
                 break;
             }

@@ -14,8 +14,8 @@
 #include "databaseio/database.h"
 #include "databaseio/personextras.h"
 #include "persistence/klfile.h"
-#include "persistence/wholefile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "world/repairlog.h"
 #include "world/rules.h"
 #include "world/world.h"
@@ -866,12 +866,12 @@ void ReportLoadChanges(CWorld& world, const fs::path& folder, CRepairLog& log) {
         if (!fs::is_regular_file(found, ec)) {
             return;  // a file the folder lacks: the load took nothing from it
         }
-        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(found);
-        if (!bytes) {
+        const std::optional<std::string> text =
+            platform::ReadWholeFile<std::string>(found, platform::ENameCase::kExact);
+        if (!text) {
             return;
         }
-        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        CompareSavedText(path.filename().string(), text, saved, log);
+        CompareSavedText(path.filename().string(), *text, saved, log);
     };
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         const CCountry& country = world.Country(n);

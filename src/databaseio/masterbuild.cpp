@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -11,8 +10,6 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/uitexts.h"
-#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
@@ -28,11 +25,6 @@ namespace {
 constexpr int kCaption = 833;
 constexpr int kNotice = 834;
 constexpr int kPhaseStatus = 835;
-constexpr int kErrorHeading = 622;
-constexpr int kNoCompleteCountry = 618;
-constexpr int kCompleteCountries = 623;
-constexpr int kCannotWrite = 798;
-constexpr int kSaved = 619;
 
 // The seed of the generator the staff records draw their random bytes from during a build.
 constexpr uint32_t kBuildRandomSeed = 0x4D415354;
@@ -77,6 +69,21 @@ std::string CountryName(const CWorld& world, int country, int language) {
 
 }  // namespace
 
+std::string CountryNameList(const CWorld& world, std::span<const int> countries, int language) {
+    const int L = std::clamp(language, 0, kLanguageCount - 1);
+    std::string names;
+    for (int n : countries) {
+        if (!IsCountryIndex(n)) {
+            continue;
+        }
+        if (!names.empty()) {
+            names += ", ";
+        }
+        names += CountryName(world, n, L);
+    }
+    return names;
+}
+
 std::filesystem::path MasterDataFilePath(const std::filesystem::path& databaseFolder, bool batch,
                                          uint32_t flags, int language) {
     if (batch && (flags & buildflag::kPs2) != 0) {
@@ -96,7 +103,7 @@ void CMasterBuild::SetPhaseStatus(CProgress& progress, int phase, int country) c
         FormatStr(kPhaseStatus, phase, CountryName(world_, country, setup_.language)));
 }
 
-EMasterBuildResult CMasterBuild::Run(CProgress& progress, CUserInterface& ui) {
+EMasterBuildResult CMasterBuild::Run(CProgress& progress) {
     const int L = setup_.language;
     const uint32_t F = setup_.flags;
     complete_.clear();
@@ -117,8 +124,6 @@ EMasterBuildResult CMasterBuild::Run(CProgress& progress, CUserInterface& ui) {
     names_.LoadNamesFile(kNameFemaleFirst, setup_.namesFolder / "FemaleNames.txt");
     names_.LoadNamesFile(kNameSurname, setup_.namesFolder / "Surnames.txt");
 
-    world_.language = L;
-
     // The headers are measured here, in the stream whose size the file will have.
     stream_.Reset();
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
@@ -130,38 +135,20 @@ EMasterBuildResult CMasterBuild::Run(CProgress& progress, CUserInterface& ui) {
     }
 
     if (complete_.empty()) {
-        if (setup_.batch) {
-            if (setup_.console != nullptr) {
-                *setup_.console << ui::kBatchNoCompleteCountries << std::flush;
-            }
-        } else {
-            ui.Message(std::string(Str(kErrorHeading)) + "\n" +
-                       std::string(Str(kNoCompleteCountry)));
-        }
         stream_.Reset();
         return EMasterBuildResult::kNoCompleteCountry;
     }
-
-    if (!setup_.batch) {
-        std::string names;
-        for (int n : complete_) {
-            if (!names.empty()) {
-                names += ", ";
-            }
-            names += CountryName(world_, n, L);
-        }
-        if (!ui.AskYesNo(std::string(Str(kCompleteCountries)) + "\n" + names)) {
-            stream_.Reset();
-            return EMasterBuildResult::kDeclined;
-        }
+    if (setup_.confirm && !setup_.confirm(complete_)) {
+        stream_.Reset();
+        return EMasterBuildResult::kDeclined;
     }
 
-    const EMasterBuildResult result = Passes(progress, ui);
+    const EMasterBuildResult result = Passes(progress);
     stream_.Reset();
     return result;
 }
 
-EMasterBuildResult CMasterBuild::Passes(CProgress& progress, CUserInterface& ui) {
+EMasterBuildResult CMasterBuild::Passes(CProgress& progress) {
     const int L = setup_.language;
     const uint32_t F = setup_.flags;
 
@@ -201,7 +188,6 @@ EMasterBuildResult CMasterBuild::Passes(CProgress& progress, CUserInterface& ui)
     stream_.Reserve(4);
 
     if (!stream_.OpenFile(setup_.outputFile)) {
-        ui.Message(Str(kCannotWrite));
         return EMasterBuildResult::kCannotCreate;
     }
 
@@ -234,13 +220,9 @@ EMasterBuildResult CMasterBuild::Passes(CProgress& progress, CUserInterface& ui)
     const bool written = stream_.Flush();
     stream_.Close();
     if (!written) {
-        ui.Message(Str(kCannotWrite));
         return EMasterBuildResult::kWriteFailed;
     }
     fileSize_ = size;
-    if (!setup_.batch) {
-        ui.Message(Str(kSaved));
-    }
     return EMasterBuildResult::kWritten;
 }
 

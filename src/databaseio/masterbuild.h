@@ -20,10 +20,14 @@
 // reset as a whole and reloaded from the names files, the staff records' random bytes come
 // from a generator seeded for the build), so building an unchanged world twice gives the
 // same bytes.
+//
+// The build shows nothing: it returns how it ended and the caller chooses the message. The
+// only question, whether to go on with the complete countries, is the caller's callback.
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,16 +39,16 @@ namespace kadrex {
 class CBuildReportSink;
 class CNamePool;
 class CProgress;
-class CUserInterface;
 class CWorld;
 
 // What a build needs besides the world and the pool.
 struct SMasterBuildSetup {
     int language = 0;    // the database language L, 0..4
     uint32_t flags = 0;  // the build flags F (base/buildflags.h, buildflag::*)
-    // The command-line build: no question before the passes and no closing message; a world
-    // without a complete country prints "No completed countries" to `console`.
-    bool batch = false;
+    // Asked before the passes with the complete countries, in country order; false ends the
+    // build without a file (kDeclined). Unset, the build goes on (the command-line build asks
+    // nothing).
+    std::function<bool(const std::vector<int>& completeCountries)> confirm;
     // The folder holding the names files "MaleNames.txt", "FemaleNames.txt" and
     // "Surnames.txt" (the program folder's "database"); missing files add no names.
     std::filesystem::path namesFolder;
@@ -55,17 +59,19 @@ struct SMasterBuildSetup {
     CBuildReportSink* reports = nullptr;
     // Where the club records look their badges up.
     SBadgePlaces badges;
-    // The standard output of a batch build; nothing is printed when null.
-    std::ostream* console = nullptr;
 };
 
 enum class EMasterBuildResult {
     kWritten,
     kNoCompleteCountry,  // no country is complete: nothing written
-    kDeclined,           // the user declined the list of complete countries
-    kCannotCreate,       // the file could not be created (message 798)
-    kWriteFailed,        // the file could not be written whole (message 798); the old one stays
+    kDeclined,           // the confirmation declined the list of complete countries
+    kCannotCreate,       // the file could not be created
+    kWriteFailed,        // the file could not be written whole; the old one stays
 };
+
+// The names of `countries` in `language` (0..4), joined by ", " (UTF-8): the list the
+// question before a build shows.
+std::string CountryNameList(const CWorld& world, std::span<const int> countries, int language);
 
 // The master data file of a build in `databaseFolder`: "Master.dat" from the main window;
 // in a batch build "Master%d.dat" with the language when `flags` has bit 0x1, else
@@ -85,22 +91,22 @@ public:
     //  1. progress range 0..621, title 833, notice 834;
     //  2. the name pool reset as a whole, then "MaleNames.txt" (kind 1), "FemaleNames.txt"
     //     (kind 0) and "Surnames.txt" (kind 4) loaded;
-    //  3. L becomes the world's language;
-    //  4. for each country: its text club numbering rebuilt and its header measured; the
+    //  3. for each country: its text club numbering rebuilt and its header measured; the
     //     countries whose header says complete are the complete countries;
-    //  5. none: the batch line, or the error view (strings 622 and 618); no file;
-    //  6. outside batch mode: string 623 with the complete countries' names joined by ", " as
-    //     a yes/no question; no ends the build without a file;
-    //  7. measuring pass (phase 1, status 835 per country): full country records, the
+    //  4. none: kNoCompleteCountry, no file;
+    //  5. the confirmation, when the setup has one, with the complete countries; no ends the
+    //     build without a file (kDeclined);
+    //  6. measuring pass (phase 1, status 835 per country): full country records, the
     //     competitions, the rules; the pool's weights normalised; the 640 tables reserved;
-    //  8. the file opened (message 798 when it cannot be);
-    //  9. writing pass: the total size, headers (phase 2), competitions, tables, rules, full
+    //  7. the file opened (kCannotCreate when it cannot be);
+    //  8. writing pass: the total size, headers (phase 2), competitions, tables, rules, full
     //     country records (phase 3) with the side reports of `flags`;
-    // 10. the file written whole (message 798 when it could not be); outside batch mode
-    //     string 619.
-    // Messages and the question go through `ui` (UTF-8 texts). The world's text numbering and
-    // language are left as the build set them; the world's random source is restored.
-    EMasterBuildResult Run(CProgress& progress, CUserInterface& ui);
+    //  9. the file written whole (kWriteFailed when it could not be): kWritten.
+    // The build leaves the world's records alone: L is the setup's, not the world's language,
+    // and the writers change no record. What it leaves behind is bookkeeping only: the text
+    // club numbering rebuilt from the club ids and the records' stream positions. The world's
+    // random source is restored.
+    EMasterBuildResult Run(CProgress& progress);
 
     // After Run: the complete countries in order, and the size of the file built (0 when none
     // was written).
@@ -108,7 +114,7 @@ public:
     uint32_t FileSize() const { return fileSize_; }
 
 private:
-    EMasterBuildResult Passes(CProgress& progress, CUserInterface& ui);
+    EMasterBuildResult Passes(CProgress& progress);
     void SetPhaseStatus(CProgress& progress, int phase, int country) const;
 
     CWorld& world_;

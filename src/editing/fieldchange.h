@@ -41,19 +41,20 @@ struct SMemberField {
     static void Set(Record& record, const Value& value) { record.*Member = value; }
 };
 
-template <class Field>
+// `Access` finds the record from its key (SRecordAccess of the record kind unless given).
+template <class Field, class Access = SRecordAccess<typename Field::Record>>
 class CFieldChange final : public CCommand {
 public:
     using Record = typename Field::Record;
     using Value = typename Field::Value;
-    using Key = typename SRecordAccess<Record>::Key;
+    using Key = typename Access::Key;
 
     CFieldChange(std::string_view text, Key key, Value value)
         : CCommand(text), key_(key), new_(std::move(value)) {}
 
     // Refuses when the record is missing or already holds the value.
     bool Do(CWorld& world) override {
-        Record* record = SRecordAccess<Record>::Find(world, key_);
+        Record* record = Access::Find(world, key_);
         if (record == nullptr) {
             return false;
         }
@@ -68,13 +69,13 @@ public:
         return true;
     }
     void Undo(CWorld& world) override {
-        if (Record* record = SRecordAccess<Record>::Find(world, key_)) {
+        if (Record* record = Access::Find(world, key_)) {
             Field::Set(*record, old_);
         }
     }
     SChangeSet Changes() const override {
         SChangeSet changes;
-        SRecordAccess<Record>::Note(changes, key_);
+        Access::Note(changes, key_);
         return changes;
     }
     bool MergeWith(const CCommand& next) override {
@@ -94,11 +95,10 @@ private:
 };
 
 // The field command for `Field` of the record `key`, named `text` in the history.
-template <class Field>
-std::unique_ptr<CCommand> ChangeField(std::string_view text,
-                                      typename SRecordAccess<typename Field::Record>::Key key,
+template <class Field, class Access = SRecordAccess<typename Field::Record>>
+std::unique_ptr<CCommand> ChangeField(std::string_view text, typename Access::Key key,
                                       typename Field::Value value) {
-    return std::make_unique<CFieldChange<Field>>(text, key, std::move(value));
+    return std::make_unique<CFieldChange<Field, Access>>(text, key, std::move(value));
 }
 
 }  // namespace kadrex

@@ -13,16 +13,16 @@ CClub* SRecordAccess<CClub>::Find(CWorld& world, Key key) {
 }
 
 CPlayer* SRecordAccess<CPlayer>::Find(CWorld& world, Key key) {
-    if (CPlayer* person = world.FindPerson(key)) {
-        return person;
+    return world.FindPerson(key);
+}
+
+CPlayer* SAdditionalManagerAccess::Find(CWorld& world, Key key) {
+    if (!IsCountryIndex(key.country)) {
+        return nullptr;
     }
-    for (int country = kFirstCountry; country <= kLastCountry; ++country) {
-        const auto& managers = world.Country(country).additionalManagers;
-        if (const auto it = managers.find(key); it != managers.end()) {
-            return it->second.get();
-        }
-    }
-    return nullptr;
+    const auto& managers = world.Country(key.country).additionalManagers;
+    const auto it = managers.find(key.person);
+    return it != managers.end() ? it->second.get() : nullptr;
 }
 
 CRules* SRecordAccess<CRules>::Find(CWorld& world, Key key) {

@@ -34,13 +34,30 @@ struct SRecordAccess<CClub> {
     static void Note(SChangeSet& changes, Key key) { changes.clubs.insert(WithoutSecondTeam(key)); }
 };
 
-// A person of a club squad or of the players-without-club list (the world's registry), or an
-// additional manager of a country.
+// A person of the world's registry: of a club squad or of the players-without-club list.
 template <>
 struct SRecordAccess<CPlayer> {
     using Key = PersonId;
     static CPlayer* Find(CWorld& world, Key key);
     static void Note(SChangeSet& changes, Key key) { changes.persons.insert(key); }
+};
+
+// An additional manager of a country. They are not in the registry, and their ids are unique
+// only among their country's managers: the key names the country too. Commands reach them
+// with ChangeField<Field, SAdditionalManagerAccess> and ReplaceRecord<CPlayer,
+// SAdditionalManagerAccess>.
+struct SAdditionalManagerKey {
+    int country = 0;
+    PersonId person = 0;
+    friend auto operator<=>(const SAdditionalManagerKey&, const SAdditionalManagerKey&) = default;
+};
+struct SAdditionalManagerAccess {
+    using Key = SAdditionalManagerKey;
+    static CPlayer* Find(CWorld& world, Key key);
+    static void Note(SChangeSet& changes, Key key) {
+        changes.countries.insert(key.country);
+        changes.persons.insert(key.person);
+    }
 };
 
 // The world's one rules record; its key is always 0.

@@ -12,10 +12,11 @@
 
 namespace kadrex {
 
-template <class Record>
+// `Access` finds the record from its key (SRecordAccess of the record kind unless given).
+template <class Record, class Access = SRecordAccess<Record>>
 class CRecordReplace final : public CCommand {
 public:
-    using Key = typename SRecordAccess<Record>::Key;
+    using Key = typename Access::Key;
 
     // `after` is the edited copy of the record `key`.
     CRecordReplace(std::string_view text, Key key, Record after)
@@ -23,7 +24,7 @@ public:
 
     // Refuses when the record is missing.
     bool Do(CWorld& world) override {
-        Record* record = SRecordAccess<Record>::Find(world, key_);
+        Record* record = Access::Find(world, key_);
         if (record == nullptr) {
             return false;
         }
@@ -34,13 +35,13 @@ public:
         return true;
     }
     void Undo(CWorld& world) override {
-        if (Record* record = SRecordAccess<Record>::Find(world, key_)) {
+        if (Record* record = Access::Find(world, key_)) {
             *record = *before_;
         }
     }
     SChangeSet Changes() const override {
         SChangeSet changes;
-        SRecordAccess<Record>::Note(changes, key_);
+        Access::Note(changes, key_);
         return changes;
     }
 
@@ -50,10 +51,10 @@ private:
     std::optional<Record> before_;
 };
 
-template <class Record>
-std::unique_ptr<CCommand> ReplaceRecord(std::string_view text,
-                                        typename SRecordAccess<Record>::Key key, Record after) {
-    return std::make_unique<CRecordReplace<Record>>(text, key, std::move(after));
+template <class Record, class Access = SRecordAccess<Record>>
+std::unique_ptr<CCommand> ReplaceRecord(std::string_view text, typename Access::Key key,
+                                        Record after) {
+    return std::make_unique<CRecordReplace<Record, Access>>(text, key, std::move(after));
 }
 
 }  // namespace kadrex

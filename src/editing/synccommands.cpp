@@ -1,5 +1,6 @@
 #include "editing/synccommands.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -14,9 +15,6 @@
 namespace kadrex {
 
 namespace {
-
-// Leagues of a country are numbered 0..19; deleting a club takes it out of all of them.
-constexpr int kLeagueNumbers = 20;
 
 // Appends to the scope's lists only what they do not hold yet: an id that is already there
 // stands for a record that existed before the operation, even when the operation deleted it
@@ -61,7 +59,7 @@ private:
 void AddCountryScope(const CWorld& world, int country, SEditScope& scope) {
     scope.countries.push_back(country);
     CScopeAdder(scope).AddClubsOf(world, country);
-    for (int number = 0; number < kLeagueNumbers; ++number) {
+    for (int number = 0; number < CCountry::kLeagueNumbers; ++number) {
         const CompetitionId league(country, kKindLeague, number);
         if (world.Competitions().FindAs<CDBLeagueBase>(league) != nullptr) {
             scope.leagues.push_back(league);
@@ -84,6 +82,25 @@ COperationCommand::Operation CopyCountries(const CWorld& source, std::vector<int
         }
         return true;
     };
+}
+
+// A copied club's partner and rivals name clubs of the source world: they stay only where they
+// name a club of the copy's own country in the copy's world (the record stores them as local
+// numbers of that country), the filled rivals first.
+void KeepOwnCountryReferences(const CWorld& world, CClub& club) {
+    const auto keep = [&world, &club](ClubRef ref) {
+        return ref != 0 && CountryOf(ref) == club.Country() && world.FindClub(ref) != nullptr;
+    };
+    if (!keep(club.partner)) {
+        club.partner = 0;
+    }
+    for (ClubRef& rival : club.rivals) {
+        if (!keep(rival)) {
+            rival = 0;
+        }
+    }
+    std::stable_partition(club.rivals.begin(), club.rivals.end(),
+                          [](ClubRef ref) { return ref != 0; });
 }
 
 }  // namespace
@@ -151,6 +168,9 @@ std::unique_ptr<CCommand> CopyClubCommand(const CWorld& target, ClubRef targetCl
                                  return false;
                              }
                              CopyClub(*club, *original, options);
+                             if ((options & clubcopy::kGeneral) != 0) {
+                                 KeepOwnCountryReferences(world, *club);
+                             }
                              CScopeAdder adder(scope);
                              for (PersonId person : club->squad.Ids()) {
                                  adder.AddPerson(person);
@@ -184,6 +204,7 @@ std::unique_ptr<CCommand> CopyClubAsNewCommand(int country, const CWorld& source
             }
             CClub& club = *world.FindClub(made.club);
             CopyClub(club, *original, clubcopy::kAll);
+            KeepOwnCountryReferences(world, club);
             world.Country(country).RebuildTextNumbering();
             CScopeAdder adder(scope);
             adder.AddClub(made.club);

@@ -35,13 +35,15 @@ std::unique_ptr<CCommand> CopyContinentCommand(const CWorld& target, const CWorl
 
 // CopyClub of club `sourceClub` of `source` onto club `targetClub` of the target (clubcopy
 // option bits; bit 24 of the references ignored). Refused when either club does not exist or
-// both are the same club of the same world.
+// both are the same club of the same world. A partner or rival the copy brings that is not a
+// club of the target club's country in the target world is cleared.
 std::unique_ptr<CCommand> CopyClubCommand(const CWorld& target, ClubRef targetClub,
                                           const CWorld& source, ClubRef sourceClub,
                                           uint32_t options);
 
 // A new club of country `country` of the world the command is pushed to ("Créer club", with its
-// 511-club limit), filled by CopyClub from club `sourceClub` of `source` with every option.
+// 511-club limit), filled by CopyClub from club `sourceClub` of `source` with every option
+// (partner and rivals kept only where they name a club of `country` in the target world).
 // Refused when the source club does not exist or the country's club list is full. `*result`
 // (when given) receives how the creation ended and `*created` the new club's id, both while
 // the command is first done: they must outlive that.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "base/strings.h"
-#include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -58,8 +56,8 @@ CBaseTextFile::CBaseTextFile(uint32_t capacity, bool numberFirst, int noneString
       missingString_(missingString) {}
 
 bool CBaseTextFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(platform::FindCaseInsensitive(path), std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = platform::ReadWholeFile<std::string>(path);
+    if (!bytes) {
         Allocate(capacity_);
         for (uint32_t index = 0; index < capacity_; ++index) {
             SetNumber(index, static_cast<int32_t>(index));
@@ -68,8 +66,7 @@ bool CBaseTextFile::Load(const std::filesystem::path& path) {
         count_ = capacity_;
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    LoadText(bytes);
+    LoadText(*bytes);
     return true;
 }
 

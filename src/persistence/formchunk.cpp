@@ -4,7 +4,7 @@
 
 #include "base/cp1252.h"
 #include "persistence/endian.h"
-#include "persistence/wholefile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -80,7 +80,8 @@ bool SaveCountryFile(const CFormChunk& chunk, const std::filesystem::path& folde
         return false;
     }
     const std::span<const uint8_t> content = std::span(chunk.bytes).subspan(4);
-    return WriteWholeFile(folder / ("Country" + std::to_string(*number) + ".sav"), content, false);
+    return platform::WriteWholeFile(folder / ("Country" + std::to_string(*number) + ".sav"),
+                                    content, false);
 }
 
 bool SaveNamedFile(const CFormChunk& chunk, const std::filesystem::path& folder) {
@@ -93,7 +94,7 @@ bool SaveNamedFile(const CFormChunk& chunk, const std::filesystem::path& folder)
         return false;
     }
     const std::span<const uint8_t> content = std::span(chunk.bytes).subspan(name->size() + 1);
-    return WriteWholeFile(folder / *relative, content, true);
+    return platform::WriteWholeFile(folder / *relative, content, true);
 }
 
 }  // namespace kadrex

@@ -2,7 +2,7 @@
 
 #include "persistence/codec.h"
 #include "persistence/endian.h"
-#include "persistence/wholefile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -24,7 +24,7 @@ CFormWriter::~CFormWriter() {
 
 bool CFormWriter::Open(const std::filesystem::path& path) {
     Discard();
-    if (path.empty() || !file_.Open(PathForWriting(path))) {
+    if (path.empty() || !file_.Open(platform::PathForWriting(path))) {
         return false;
     }
     uint8_t header[8];
@@ -91,7 +91,7 @@ bool CFormWriter::AddFileChunk(EChunkKind kind, const std::filesystem::path& pat
 
 std::optional<std::vector<uint8_t>> CFormWriter::FilePayload(const std::filesystem::path& path,
                                                              uint32_t prefix) {
-    std::optional<std::vector<uint8_t>> content = ReadWholeFile(path);
+    std::optional<std::vector<uint8_t>> content = platform::ReadWholeFile(path);
     if (!content) {
         return std::nullopt;
     }
@@ -107,7 +107,7 @@ bool CFormWriter::AddNamedFileChunk(EChunkKind kind, std::string_view name,
     if (!IsOpen() || !SafeRelativePath(name)) {
         return false;
     }
-    std::optional<std::vector<uint8_t>> content = ReadWholeFile(path);
+    std::optional<std::vector<uint8_t>> content = platform::ReadWholeFile(path);
     if (!content) {
         return false;
     }

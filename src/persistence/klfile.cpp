@@ -10,6 +10,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -40,35 +41,6 @@ fs::path WriteTarget(const fs::path& path) {
         return found;
     }
     return platform::FindCaseInsensitive(path.parent_path()) / path.filename();
-}
-
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        return false;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    bytes.clear();
-    const auto size = fs::file_size(path, ec);
-    if (!ec) {
-        bytes.reserve(static_cast<size_t>(size));
-    }
-    // Read until the end rather than trusting the size: the file may change meanwhile.
-    char chunk[1 << 16];
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.append(chunk, got);
-        if (got < sizeof chunk) {
-            ok = std::ferror(file) == 0;
-            break;
-        }
-    }
-    std::fclose(file);
-    return ok;
 }
 
 template <typename T>
@@ -105,11 +77,11 @@ void CKLFile::Reset() {
 
 bool CKLFile::OpenRead(const fs::path& path) {
     Reset();
-    std::string bytes;
-    if (!ReadWholeFile(platform::FindCaseInsensitive(path), bytes)) {
+    std::optional<std::string> bytes = platform::ReadWholeFile<std::string>(path);
+    if (!bytes) {
         return false;
     }
-    return OpenReadBuffer(std::move(bytes));
+    return OpenReadBuffer(std::move(*bytes));
 }
 
 bool CKLFile::OpenReadBuffer(std::string bytes) {

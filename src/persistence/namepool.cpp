@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "persistence/memstream.h"
-#include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 
@@ -197,12 +195,11 @@ bool CNamePool::LoadNamesFile(int kind, const std::filesystem::path& path) {
     if (path.empty() || kind < 0 || kind >= kKinds) {
         return false;
     }
-    std::ifstream in(platform::FindCaseInsensitive(path), std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadWholeFile<std::string>(path);
+    if (!text) {
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return LoadNames(kind, text);
+    return LoadNames(kind, *text);
 }
 
 bool CNamePool::LoadNames(int kind, std::string_view text) {

@@ -6,8 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <system_error>
+
+#include "platform/wholefile.h"
 
 namespace kadrex::platform {
 
@@ -40,12 +41,19 @@ std::optional<fs::path> ConfigHome(const EnvLookup& env) {
 }
 
 std::optional<fs::path> InstallDirFromConfig(const fs::path& configFile) {
-    std::ifstream in(configFile);
-    std::string line;
+    const std::optional<std::string> text =
+        ReadWholeFile<std::string>(configFile, ENameCase::kExact);
+    if (!text) {
+        return std::nullopt;
+    }
     constexpr std::string_view kKey = "install_dir=";
-    while (std::getline(in, line)) {
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         if (line.starts_with(kKey) && line.size() > kKey.size()) {
             return fs::path(line.substr(kKey.size()));

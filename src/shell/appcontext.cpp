@@ -11,14 +11,11 @@ CAppContext::~CAppContext() = default;
 
 bool CAppContext::OpenBadgeArchive(const std::filesystem::path& path) {
     if (!badgeArchive_) {
-        badgeArchive_ = std::make_unique<CVantorBig>(currentUi_);
+        badgeArchive_ = std::make_unique<CVantorBig>();
     }
     // A missing or damaged archive at start is no error: the badges then come from the
-    // loose files alone.
-    badgeArchive_->SetSilent(true);
-    const bool opened = badgeArchive_->Open(platform::FindCaseInsensitive(path), true);
-    badgeArchive_->SetSilent(false);
-    return opened;
+    // loose files alone, and the reason is not shown.
+    return badgeArchive_->Open(platform::FindCaseInsensitive(path), true);
 }
 
 void CAppContext::CloseBadgeArchive() {

@@ -43,7 +43,8 @@ public:
     // --- the badge archive ---
     // Opens the badge archive "badges.big" at `path` (found case-insensitively), replacing
     // any open one. Silent: an absent or damaged archive is not reported and simply stays
-    // empty (false). Later failures of the archive go to the user interface current then.
+    // empty (false). The archive shows nothing itself; its LastMessage() says why an
+    // operation failed, for the caller to show.
     bool OpenBadgeArchive(const std::filesystem::path& path);
     void CloseBadgeArchive();
     // The open archive; nullptr when none was opened.
@@ -52,19 +53,7 @@ public:
     SBadgePlaces BadgePlaces() const;
 
 private:
-    // Passes the archive's messages on to whatever Ui() is when they come.
-    class CCurrentUi : public CUserInterface {
-    public:
-        explicit CCurrentUi(const CAppContext& context) : context_(context) {}
-        void Message(std::string_view text) override { context_.Ui().Message(text); }
-        bool AskYesNo(std::string_view text) override { return context_.Ui().AskYesNo(text); }
-
-    private:
-        const CAppContext& context_;
-    };
-
     CUserInterface* ui_;
-    CCurrentUi currentUi_{*this};
     std::unique_ptr<CVantorBig> badgeArchive_;
 };
 

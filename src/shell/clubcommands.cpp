@@ -2,14 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/strings.h"
 #include "base/userinterface.h"
 #include "editing/document.h"
 #include "editing/squadcommands.h"
-#include "persistence/wholefile.h"
 #include "world/club.h"
+#include "platform/wholefile.h"
 #include "world/clubfile.h"
 #include "world/world.h"
 
@@ -50,12 +51,11 @@ EReplaceClubResult ReplaceClubFromFile(CUserInterface& ui, CDocument& document, 
     if (document.World().FindClub(WithoutSecondTeam(club)) == nullptr) {
         return EReplaceClubResult::kNoClub;
     }
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
-    if (!bytes) {
+    std::optional<std::string> text = platform::ReadWholeFile<std::string>(file);
+    if (!text) {
         return EReplaceClubResult::kNotRead;
     }
-    return document.Push(ReplaceClubCommand(document.World(), club,
-                                            std::string(bytes->begin(), bytes->end())))
+    return document.Push(ReplaceClubCommand(document.World(), club, std::move(*text)))
                ? EReplaceClubResult::kReplaced
                : EReplaceClubResult::kNotRead;
 }

@@ -39,8 +39,7 @@ bool LoadDatabase(CWorld& world, const fs::path& folder) {
 
 bool SaveDatabase(CAppContext&, CWorld& world, CProgress& progress) {
     // Runs on the worker thread: the failure is shown by the command afterwards.
-    CSilentUserInterface silent;
-    return Save(world, progress, silent) == ESaveResult::kSaved;
+    return Save(world, progress).Succeeded();
 }
 
 EExportResult ExportDatabase(CAppContext& context, CWorld& world, const fs::path& target,

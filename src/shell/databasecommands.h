@@ -48,13 +48,15 @@ EExportResult ExportDatabase(CAppContext& context, CWorld& world,
 // country list and its folder. A container that is not sound changes nothing (kDamaged).
 EImportResult ImportDatabase(CAppContext& context, CWorld& world,
                              const std::filesystem::path& source, CProgress& progress);
-// Builds the master data file of `world` in `language` with `buildFlags` (persistence/
+// Builds the master data file of `world` in `language` with `buildFlags` (databaseio/
 // masterbuild.h) into the program folder's "database" folder (context.databases'
 // ProgramFolder()), with the program's name pool and the context's badge places; the side
-// reports go to the current folder, a batch build's lines to context.console. Shows its own
-// messages through context.Ui(). False only when the file could not be created or written
-// (string 798 was shown); a build that ended without a file because no country was complete
-// or the user declined is no failure.
+// reports go to the current folder. Outside batch mode it asks string 623 with the complete
+// countries before the passes and shows 619 when the file was written, or 622 and 618 when no
+// country is complete; a batch build asks nothing and prints "No completed countries" to
+// context.console instead. String 798 when the file could not be created or written, through
+// context.Ui(). False only then; a build that ended without a file because no country was
+// complete or the user declined is no failure.
 bool BuildMasterData(CAppContext& context, CWorld& world, int language, bool batch,
                      uint32_t buildFlags, CProgress& progress);
 

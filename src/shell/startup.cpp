@@ -6,6 +6,7 @@
 
 #include "base/cp1252.h"
 #include "base/strings.h"
+#include "base/uitexts.h"
 #include "platform/instancelock.h"
 #include "shell/batchbuild.h"
 
@@ -29,9 +30,16 @@ int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
     std::ostream& out = environment.out != nullptr ? *environment.out : std::cout;
     std::ostream& err = environment.err != nullptr ? *environment.err : std::cerr;
 
-    // One running editor: a second one ends at once, without a word.
+    const bool batch = !editor.run || std::count(arguments.begin(), arguments.end(), "-master");
+
+    // One running editor: a second one ends at once, without a word unless a build script
+    // started it and waits for its master data file.
     platform::CInstanceLock lock;
     if (!lock.AcquireIn(RuntimeFolder(environment.env), kInstanceLockName)) {
+        if (batch) {
+            err << ui::kBatchEditorRunning << std::flush;
+            return kExitEditorRunning;
+        }
         return 0;
     }
 
@@ -47,7 +55,7 @@ int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
     if (!FitsCp1252(context.settings.programFolder.string()) ||
         !FitsCp1252(context.documentsFolder.string())) {
         const std::string_view text = Str(888);
-        if (editor.fatalMessage && !std::count(arguments.begin(), arguments.end(), "-master")) {
+        if (editor.fatalMessage && !batch) {
             editor.fatalMessage(text);
         } else {
             err << text << '\n';

@@ -27,8 +27,15 @@ struct StartupEnvironment {
     std::ostream* err = nullptr;  // standard error (std::cerr when null)
 };
 
+// Exit code of a batch build that did not run because another editor holds the
+// single-instance lock (0 and 1 are the batch build's own, see batchbuild.h).
+inline constexpr int kExitEditorRunning = 4;
+
 // The whole start-up; returns the process exit code. Changes the current folder to the
-// installation folder (and, in batch mode, to the folder behind "path").
+// installation folder (and, in batch mode, to the folder behind "path"). While another editor
+// runs, an interactive start ends silently with 0; a batch start (or any start without the
+// editor) says so on standard error and ends with kExitEditorRunning, so a build script does
+// not take an old master data file for a new one.
 int Startup(std::span<const std::string> arguments, const EditorHooks& editor,
             const StartupEnvironment& environment = {});
 

@@ -185,8 +185,10 @@ struct CClub {
     static std::string SecondTeamName(std::string_view name, int country);
 
     // --- fields with rules ---
-    // Sets the initial capital and the half capital (capital / 2, 0 when the capital is below 1).
+    // Sets the initial capital and the half capital (HalfCapital).
     void SetInitialCapital(int32_t capital);
+    // The half capital that goes with a capital: capital / 2, 0 when the capital is below 1.
+    static constexpr int32_t HalfCapital(int32_t capital) { return capital < 1 ? 0 : capital / 2; }
     // Sets the team flags; a set bit 0 clears bit 2 and a set bit 1 clears bit 3.
     void SetTeamFlags(uint16_t value);
 
@@ -222,12 +224,12 @@ struct CClub {
     void ResolveTextReferences();
 
     // Writes the binary record. Bit 0 of `mode` selects the single-language form in language
-    // `language`; the other bits belong to the reports. Writing sets the club's stream position
-    // and gives a national team with a capacity of 10 or less its default capacity and stadium
-    // names; everything else is unchanged, apart from what the person records take when they
-    // are written (the staff persons' random bytes come from the world's random source).
+    // `language`; the other bits belong to the reports. A national team with a capacity of 10
+    // or less is written with its country's default capacity and stadium names. The club and
+    // its persons are left as they are; only the stream position is noted (the staff persons'
+    // random bytes come from the world's random source).
     void WriteBinary(CMemStream& stream, int language, uint32_t mode,
-                     const SClubBinaryContext& context);
+                     const SClubBinaryContext& context) const;
 
     // The consistency pass after loading (see the record's rules): abbreviations, transfer
     // regions, colour ids, default badge, persons, facilities, kit, partner and rivals, map
@@ -300,8 +302,10 @@ struct CClub {
     std::string cityPhoto;                     // "Photo de la ville" file name
     std::array<uint8_t, 2> transferRegions{};  // juniors from, prefers players from
     uint8_t locationCountry = 0;               // country index
-    uint32_t streamPosition = 0;               // see WriteBinary
-    uint32_t textVersion = 0;                  // the version of the last record ReadText read
+    // Bookkeeping of the binary writer, not record data (never saved, shown or compared): where
+    // the measuring pass put the record, which the writing pass writes in front of it.
+    mutable uint32_t streamPosition = 0;
+    uint32_t textVersion = 0;  // the version of the last record ReadText read
 };
 
 // Copies the groups of fields selected by `options` (clubcopy bits) from `source` to `target`.

@@ -62,6 +62,8 @@ public:
     static constexpr size_t kAssociationWidth = 10;
     static constexpr size_t kFirstNameWidth = 16;
     static constexpr size_t kSurnameWidth = 20;
+    // The league numbers (kind 1) a club of the country may play in.
+    static constexpr int kLeagueNumbers = 20;
     // Bits of `flags`.
     static constexpr uint8_t kFlagCreateNames = 0x02;  // "Créer noms"
     static constexpr uint8_t kFlagNoTerraces = 0x04;   // "Pas de gradins"
@@ -194,9 +196,10 @@ public:
     std::array<uint16_t, 6> ruleWords{};
     std::array<int32_t, 5> ruleValues{};
 
-    // The binary records' stream positions (see WriteBinary).
-    uint32_t firstStreamPosition = 0;
-    uint32_t secondStreamPosition = 0;
+    // Bookkeeping of the binary writer, not record data (never saved, shown or compared): what
+    // the measuring pass noted for the writing pass (see WriteBinary).
+    mutable uint32_t firstStreamPosition = 0;
+    mutable uint32_t secondStreamPosition = 0;
 
     // --- derived ---
     // At least 10 entries in the club map, a first league with at least 10 teams, and every
@@ -230,10 +233,11 @@ public:
     // byte. Returns the completeness.
     bool WriteBinaryHeader(CMemStream& stream, int language, uint32_t mode) const;
     // The full binary record with the competition summary and block, the clubs with their
-    // people, referees, staff and pool. Updates the two stream positions; the frequencies are
-    // written normalised to a sum of 100 without changing the record.
+    // people, referees, staff and pool. The country, its clubs and persons are left as they
+    // are; only the stream positions are noted. The frequencies are written normalised to a
+    // sum of 100.
     void WriteBinary(CMemStream& stream, int language, uint32_t mode,
-                     const SClubBinaryContext& context);
+                     const SClubBinaryContext& context) const;
 
     uint32_t textVersion = 0;  // the version of the last record ReadText read
 

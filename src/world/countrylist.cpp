@@ -1,9 +1,9 @@
 #include "world/countrylist.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/wholefile.h"
 #include "world/ids.h"
 
 namespace kadrex {
@@ -86,12 +86,12 @@ std::vector<CountryListEntry> ParseCountryList(std::string_view bytes) {
 }
 
 std::vector<CountryListEntry> ReadCountryList(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes =
+        platform::ReadWholeFile<std::string>(file, platform::ENameCase::kExact);
+    if (!bytes) {
         return {};
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseCountryList(bytes);
+    return ParseCountryList(*bytes);
 }
 
 }  // namespace kadrex

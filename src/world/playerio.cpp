@@ -351,7 +351,7 @@ bool ReadExtraValuesText(CKLFile& file, CPlayer& person, bool staffRecord) {
     return true;
 }
 
-void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint32_t mode) {
+void WritePlayerBinary(CMemStream& out, CNamePool& names, const CPlayer& player, uint32_t mode) {
     const CWorld* world = player.owner;
     const bool shortForm = (mode & kBinaryModeShort) != 0;
 
@@ -376,10 +376,7 @@ void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint3
     out.PutByte(player.extraByte);
     out.PutBytes(player.attributes);
 
-    if (player.playingStyle > kLastStyle) {
-        player.playingStyle = kStyleReplacement;
-    }
-    out.PutByte(player.playingStyle);
+    out.PutByte(player.playingStyle > kLastStyle ? kStyleReplacement : player.playingStyle);
     out.PutByte(player.ability);
     out.PutDword(player.traits);
     out.PutBytes(player.appearance);
@@ -401,18 +398,15 @@ void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint3
     out.PutByte(player.caps);
     out.PutByte(player.goals);
     out.PutByte(player.tacticalEducation);
-    if (player.nationality == kNationalTeamFlagCountry) {
-        player.contract |= CPlayer::kContractLeftNationalTeam;
-    }
-    out.PutByte(player.contract);
+    out.PutByte(player.nationality == kNationalTeamFlagCountry
+                    ? static_cast<uint8_t>(player.contract | CPlayer::kContractLeftNationalTeam)
+                    : player.contract);
 
     switch (player.ContractType()) {
         case EContractType::kDated:
-            if (player.termClass == 0) {
-                player.termClass =
-                    TermClassFor(int64_t{player.contractUntil} - int64_t{player.contractFrom});
-            }
-            out.PutByte(player.termClass);
+            out.PutByte(player.termClass != 0 ? player.termClass
+                                              : TermClassFor(int64_t{player.contractUntil} -
+                                                             int64_t{player.contractFrom}));
             out.PutDword(player.contractFrom);
             if (!shortForm) {
                 out.PutDword(player.contractUntil);

@@ -61,9 +61,10 @@ bool ReadExtraValuesText(CKLFile& file, CPlayer& person, bool staffRecord);
 inline constexpr uint32_t kBinaryModeShort = 0x01;
 
 // Writes the player's binary record (names as indexes of `names` in the group of the mother
-// tongue, or of the nationality's default language when it is 0). Before writing, the record
-// itself takes: a playing style of 22 or more becomes 15; a nationality of 34 sets contract
-// bit 0; a dated contract with term class 0 gets its term class computed. Ends with 255.
-void WritePlayerBinary(CMemStream& out, CNamePool& names, CPlayer& player, uint32_t mode);
+// tongue, or of the nationality's default language when it is 0). The record is written as
+// the game wants it, without changing it: a playing style of 22 or more is written as 15; a
+// nationality of 34 writes contract bit 0 set; a dated contract with term class 0 writes the
+// term class of its length. Ends with 255.
+void WritePlayerBinary(CMemStream& out, CNamePool& names, const CPlayer& player, uint32_t mode);
 
 }  // namespace kadrex

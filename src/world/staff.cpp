@@ -88,7 +88,7 @@ bool ReadStaffText(CKLFile& file, CPlayer& person) {
     return true;
 }
 
-void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person) {
+void WriteStaffBinary(CMemStream& out, CNamePool& names, const CPlayer& person, int clubCountry) {
     CWorld* world = person.owner;
     const int group = NameGroupOf(world, person.languages[0], person.nationality);
     out.PutByte(static_cast<uint8_t>(group));
@@ -96,9 +96,8 @@ void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person) {
     out.PutWord(NameIndexOf(names, group, kNameSurname, person.surname));
 
     // In that country the committee president is the club's general manager.
-    const bool committeeAsManager =
-        world != nullptr && world->currentClubCountry == kCommitteeAsGeneralManagerCountry &&
-        person.kind == staffkind::kCommitteePresident;
+    const bool committeeAsManager = clubCountry == kCommitteeAsGeneralManagerCountry &&
+                                    person.kind == staffkind::kCommitteePresident;
     out.PutByte(committeeAsManager ? staffkind::kGeneralManager : person.kind);
 
     if (person.kind == staffkind::kManager ||
@@ -114,13 +113,14 @@ void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person) {
     } else if (committeeAsManager ||
                (person.kind >= staffkind::kAssistantCoach && person.kind <= staffkind::kLast)) {
         out.PutByte(static_cast<uint8_t>((person.experience * 16 + person.level) & 0xFF));
+        uint8_t randomValue = 0;
         if (world != nullptr) {
-            person.randomValue = static_cast<uint8_t>(world->Random().Uniform(0, kMaxRandomValue));
+            randomValue = static_cast<uint8_t>(world->Random().Uniform(0, kMaxRandomValue));
         } else {
             CStdRandomSource fallback;
-            person.randomValue = static_cast<uint8_t>(fallback.Uniform(0, kMaxRandomValue));
+            randomValue = static_cast<uint8_t>(fallback.Uniform(0, kMaxRandomValue));
         }
-        out.PutByte(person.randomValue);
+        out.PutByte(randomValue);
         out.PutByte(person.favouriteFormation);
     }
 }

@@ -58,10 +58,11 @@ bool ReadStaffText(CKLFile& file, CPlayer& person);
 
 // Writes the staff binary record: name group, first name and surname indexes, the kind, then
 // by kind the manager block (kind 1, and kind 2 outside country 14), the board value (kind 3)
-// or experience and level, a newly drawn random value 0..7 (stored in the person) and the
-// favourite formation (kinds 4..18, and kind 2 of country 14, written as kind 15). The country
-// is the owner's current-club country; the random value comes from the owner's random source.
-void WriteStaffBinary(CMemStream& out, CNamePool& names, CPlayer& person);
+// or experience and level, a newly drawn random value 0..7 and the favourite formation (kinds
+// 4..18, and kind 2 of country 14, written as kind 15). `clubCountry` is the country of the
+// club whose squad is written. The random value comes from the owner's random source and is
+// written only: the person keeps its own.
+void WriteStaffBinary(CMemStream& out, CNamePool& names, const CPlayer& person, int clubCountry);
 
 // "New staff member" in a club: refused (nullptr) when the squad is full. Otherwise a person
 // with a new id, `kind` and the club's country as nationality, team 0, is created in `world`

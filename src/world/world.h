@@ -93,7 +93,6 @@ public:
 
     // --- the database's own settings ---
     int language = 0;                   // 0..4, the name variant written in single-language builds
-    uint8_t currentClubCountry = 0;     // country of the club whose binary record is being written
     std::filesystem::path folder;       // the database folder
     std::filesystem::path badgeFolder;  // folder/Badge
     // The program's "script" folder, whose cup formats and international competitions each load

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "databaseio/masterbuild.h"
@@ -130,9 +129,10 @@ TEST_F(BuildReports, ClubLinesFollowTheRecord) {
     EXPECT_EQ(ReadFile(dir / "logPS2_Database.txt"),
               "  FC Example EN\n"
               "  COLOR/Badge%d/BL_SW.TGA\n");
-    // The league name in the database language (2), the names and city in slot 1.
+    // The league name in the build's language (1, not the world's 2), the names and city in
+    // slot 1.
     EXPECT_EQ(ReadFile(dir / "MappingTeamIDs.txt"),
-              "4711, 917505, Germany, Ligue allemande, FC Example EN, Example City\n");
+              "4711, 917505, Germany, German League, FC Example EN, Example City\n");
     EXPECT_EQ(ReadFile(dir / "badges.txt"),
               "  FC Example                     COLOR/Badge%d/BL_SW.TGA\n");
     EXPECT_EQ(ReadFile(dir / "kits.txt"),
@@ -218,14 +218,12 @@ TEST(BuildReportsOfABuild, EachLineIsWrittenOnce) {
     CNamePool names;
     SMasterBuildSetup setup;
     setup.flags = kAllReports;
-    setup.batch = true;
     setup.outputFile = dir / "Master.dat";
     CBuildReports reports(dir.Path(), 0, setup.flags);
     setup.reports = &reports;
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
 
     // One line per country, then per club of country 14 (twelve and the national team) and
     // of country 45 (three).
@@ -262,15 +260,13 @@ TEST(BuildReportsOfABuild, AFoundBadgeKeepsItsOwnTemplate) {
     CNamePool names;
     SMasterBuildSetup setup;
     setup.flags = buildflag::kOutputBadge;
-    setup.batch = true;
     setup.outputFile = dir / "Master.dat";
     CBuildReports reports(dir.Path(), 0, setup.flags);
     setup.reports = &reports;
     setup.badges.folder = dir / "badges";
     CMasterBuild build(*world, names, setup);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
     const std::string badges = ReadFile(dir / "badges.txt");
     EXPECT_EQ(Count(badges, " COLOR/Badge%d/BL_SW.TGA\n"), 13u + 3);
     EXPECT_EQ(Count(badges, "BADGE%D"), 0u);

@@ -7,7 +7,6 @@
 
 #include "assets/bigarchivewriter.h"
 #include "assets/vantorbig.h"
-#include "base/userinterface.h"
 #include "support/tempdir.h"
 
 namespace kadrex {
@@ -61,8 +60,6 @@ TEST(BadgeTemplate, PatternBadgeOfTheTeamColourIdLimitedTo0To23) {
 
 class BadgePlaces : public testing::Test {
 protected:
-    BadgePlaces() : archive_(ui_) {}
-
     // Opens an archive holding `members` (badge paths) with the picture of `tga`.
     void OpenArchive(const std::vector<std::string>& members, const Bytes& tga) {
         CBigArchiveWriter writer;
@@ -87,7 +84,6 @@ protected:
     }
 
     test::TempDir dir_;
-    CSilentUserInterface ui_;
     CVantorBig archive_;
 };
 

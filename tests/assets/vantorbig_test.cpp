@@ -99,7 +99,6 @@ protected:
     }
 
     fs::path folder_;
-    CScriptedUserInterface ui_;
 };
 
 TEST_F(VantorBig, WriterLaysOutHeaderIndexAndData) {
@@ -131,7 +130,7 @@ TEST_F(VantorBig, WriterRefusesNamesTheIndexCannotHold) {
 }
 
 TEST_F(VantorBig, ReadsMembersAndTheirIndex) {
-    CVantorBig big(ui_);
+    CVantorBig big;
     ASSERT_TRUE(big.Open(Save(Sample()), true));
     ASSERT_EQ(big.GetCount(), 3);
     EXPECT_TRUE(big.ReadOnly());
@@ -159,7 +158,7 @@ TEST_F(VantorBig, ReadsMembersAndTheirIndex) {
 
     EXPECT_TRUE(big.Export("badges\\X\\BADGE128\\A.TGA", data, true));
     EXPECT_EQ(data, Repetitive(3000));
-    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(big.LastMessage(), "");
 
     // Out of range: the empty entry, no read.
     for (int index : {-1, 3}) {
@@ -168,8 +167,8 @@ TEST_F(VantorBig, ReadsMembersAndTheirIndex) {
         EXPECT_EQ(big.GetEntry(index).length, 0u);
         EXPECT_FALSE(big.ReadEntry(index, data, true));
         EXPECT_TRUE(data.empty());
+        EXPECT_EQ(big.LastMessage(), "");
     }
-    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(VantorBig, AcceptsTheSizeFieldInEitherByteOrderButNeverPastTheFile) {
@@ -200,17 +199,15 @@ TEST_F(VantorBig, AcceptsTheSizeFieldInEitherByteOrderButNeverPastTheFile) {
         Bytes archive = Sample();
         c.patch(archive);
         const fs::path path = Save(archive);
-        ui_.messages.clear();
-        CVantorBig big(ui_);
+        CVantorBig big;
         EXPECT_EQ(big.Open(path, true), c.opens);
         if (c.opens) {
             EXPECT_EQ(big.GetCount(), 3);
-            EXPECT_TRUE(ui_.messages.empty());
+            EXPECT_EQ(big.LastMessage(), "");
         } else {
             EXPECT_FALSE(big.IsOpen());
             EXPECT_EQ(big.GetCount(), 0);
-            EXPECT_EQ(ui_.messages,
-                      std::vector<std::string>{path.string() + " n'est pas un fichier BIG valide"});
+            EXPECT_EQ(big.LastMessage(), path.string() + " n'est pas un fichier BIG valide");
         }
     }
 }
@@ -242,10 +239,9 @@ TEST_F(VantorBig, ChecksEveryEntryAgainstTheFile) {
         SCOPED_TRACE(c.what);
         const Bytes tail = c.records.empty() || c.records[0].nameBytes == "m" ? Bytes{} : B("data");
         const fs::path path = Save(RawArchive(c.records, tail, c.count));
-        ui_.messages.clear();
-        CVantorBig big(ui_);
+        CVantorBig big;
         EXPECT_EQ(big.Open(path, true), c.opens);
-        EXPECT_EQ(ui_.messages.size(), c.opens ? 0u : 1u);
+        EXPECT_EQ(big.LastMessage().empty(), c.opens);
         if (c.opens) {
             Bytes data;
             for (int i = 0; i < big.GetCount(); ++i) {
@@ -260,13 +256,12 @@ TEST_F(VantorBig, EmptyArchiveFindsNothing) {
     CBigArchiveWriter writer;
     ASSERT_TRUE(writer.Write(folder_ / "empty.big"));
     EXPECT_EQ(fs::file_size(folder_ / "empty.big"), 16u);
-    CVantorBig big(ui_);
+    CVantorBig big;
     ASSERT_TRUE(big.Open(folder_ / "empty.big", true));
     EXPECT_EQ(big.GetCount(), 0);
     EXPECT_EQ(big.FindIndex("anything"), -1);
     EXPECT_EQ(big.FindEntry("anything", "export"), -1);
-    EXPECT_EQ(ui_.messages,
-              std::vector<std::string>{"Fichier anything introuvable dans le fichier BIG"});
+    EXPECT_EQ(big.LastMessage(), "Fichier anything introuvable dans le fichier BIG");
 }
 
 TEST_F(VantorBig, NamesOf258CharactersFitAndLongerOnesFailSilently) {
@@ -274,11 +269,10 @@ TEST_F(VantorBig, NamesOf258CharactersFitAndLongerOnesFailSilently) {
         SCOPED_TRACE(length);
         const std::string name(length, 'n');
         const fs::path path = Save(RawArchive({{16, 0, name + std::string(1, '\0')}}, {}));
-        ui_.messages.clear();
-        CVantorBig big(ui_);
+        CVantorBig big;
         const bool fits = length <= CVantorBig::kMaxNameLength;
         EXPECT_EQ(big.Open(path, true), fits);
-        EXPECT_TRUE(ui_.messages.empty());
+        EXPECT_EQ(big.LastMessage(), "");
         if (fits) {
             EXPECT_EQ(big.GetEntry(0).name, name);
             EXPECT_EQ(big.FindIndex(name), 0);
@@ -300,7 +294,7 @@ TEST_F(VantorBig, LooksNamesUpIgnoringLetterCase) {
                    "b",
                    B("times"), false));  // a×b
     ASSERT_TRUE(writer.Write(folder_ / "case.big"));
-    CVantorBig big(ui_);
+    CVantorBig big;
     ASSERT_TRUE(big.Open(folder_ / "case.big", true));
 
     struct Case {
@@ -324,11 +318,12 @@ TEST_F(VantorBig, LooksNamesUpIgnoringLetterCase) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(big.FindIndex(c.name), c.index) << c.name;
+        EXPECT_EQ(big.LastMessage(), "") << c.name;
     }
-    EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(VantorBig, ReportsEachFailureWithItsMessageUnlessSilent) {
+// The archive shows nothing; each failing operation leaves the text the editor shows.
+TEST_F(VantorBig, RemembersWhyEachOperationFailed) {
     const fs::path missing = folder_ / "missing.big";
     const fs::path shortFile = Save(Bytes(15, 'B'), "short.big");
     struct Case {
@@ -356,26 +351,23 @@ TEST_F(VantorBig, ReportsEachFailureWithItsMessageUnlessSilent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (bool silent : {false, true}) {
-            ui_.messages.clear();
-            CVantorBig big(ui_);
-            big.SetSilent(silent);
-            c.action(big);
-            EXPECT_EQ(big.LastMessage(), c.message);
-            EXPECT_EQ(ui_.messages.size(), silent ? 0u : 1u);
-            EXPECT_EQ(big.GetEntry(0).name, "");
-        }
+        CVantorBig big;
+        c.action(big);
+        EXPECT_EQ(big.LastMessage(), c.message);
+        EXPECT_EQ(big.GetEntry(0).name, "");
     }
 
-    CVantorBig big(ui_);
+    // Each operation starts afresh: a success, or a failure it does not name, leaves no text.
+    CVantorBig big;
+    EXPECT_FALSE(big.Open(missing, true));
     ASSERT_TRUE(big.Open(Save(Sample()), true));
-    ui_.messages.clear();
+    EXPECT_EQ(big.LastMessage(), "");
     EXPECT_EQ(big.FindEntry("", "export"), -1);
+    EXPECT_EQ(big.LastMessage(), "Aucun nom précisé");
     EXPECT_EQ(big.FindEntry("Nouveau d\xE9p\xF4t", "export"), -1);
-    EXPECT_EQ(big.FindIndex("Nouveau d\xE9p\xF4t"), -1);  // FindIndex stays quiet
-    EXPECT_EQ(ui_.messages,
-              (std::vector<std::string>{"Aucun nom précisé",
-                                        "Fichier Nouveau dépôt introuvable dans le fichier BIG"}));
+    EXPECT_EQ(big.LastMessage(), "Fichier Nouveau dépôt introuvable dans le fichier BIG");
+    EXPECT_EQ(big.FindIndex("Nouveau d\xE9p\xF4t"), -1);  // FindIndex names no missing member
+    EXPECT_EQ(big.LastMessage(), "");
 }
 
 TEST_F(VantorBig, CutsLongMessagesAtACharacterBoundary) {
@@ -383,8 +375,7 @@ TEST_F(VantorBig, CutsLongMessagesAtACharacterBoundary) {
     for (int i = 0; i < 1100; ++i) {
         name += "\xC3\xA9";  // é
     }
-    CVantorBig big(ui_);
-    big.SetSilent(true);
+    CVantorBig big;
     EXPECT_FALSE(big.Open(folder_ / name, true));
     const std::string& message = big.LastMessage();
     ASSERT_GE(message.size(), CVantorBig::kMaxMessageLength - 1);
@@ -404,7 +395,7 @@ TEST_F(VantorBig, HandsOutShortAndDamagedPackedMembersAsTheFormatSays) {
     ASSERT_TRUE(writer.Add("damaged", damaged, false));
     ASSERT_TRUE(writer.Add("wrongsize", wrongSize, false));
     ASSERT_TRUE(writer.Write(folder_ / "odd.big"));
-    CVantorBig big(ui_);
+    CVantorBig big;
     ASSERT_TRUE(big.Open(folder_ / "odd.big", false));
 
     Bytes data;
@@ -419,6 +410,7 @@ TEST_F(VantorBig, HandsOutShortAndDamagedPackedMembersAsTheFormatSays) {
     const int packed5 = big.FindIndex("packed5");
     EXPECT_EQ(big.GetEntry(packed5).unpackedLength, 0u);
     EXPECT_FALSE(big.ReadEntry(packed5, data, true));
+    EXPECT_EQ(big.LastMessage(), "");
     EXPECT_TRUE(data.empty());
     EXPECT_TRUE(big.ReadEntry(packed5, data, false));
     EXPECT_EQ(data.size(), 5u);
@@ -426,11 +418,12 @@ TEST_F(VantorBig, HandsOutShortAndDamagedPackedMembersAsTheFormatSays) {
     EXPECT_EQ(big.GetEntry(big.FindIndex("damaged")).unpackedLength, 0x40u);
     for (const char* name : {"damaged", "wrongsize"}) {
         EXPECT_FALSE(big.ReadEntry(big.FindIndex(name), data, true)) << name;
+        EXPECT_EQ(big.LastMessage(), "") << name;
         EXPECT_TRUE(data.empty()) << name;
         EXPECT_FALSE(big.Export(name, data, true)) << name;
+        EXPECT_EQ(big.LastMessage(), "") << name;
         EXPECT_TRUE(big.Export(name, data, false)) << name;
     }
-    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(VantorBig, ReadsAWholeFilePackedArchiveThroughATemporaryFile) {
@@ -440,7 +433,7 @@ TEST_F(VantorBig, ReadsAWholeFilePackedArchiveThroughATemporaryFile) {
         ASSERT_TRUE(IsPacked(packed));
         const fs::path path = Save(packed);
         {
-            CVantorBig big(ui_);
+            CVantorBig big;
             ASSERT_TRUE(big.Open(path, false));
             EXPECT_EQ(big.SourcePath(), path);
             EXPECT_EQ(big.PathRead().parent_path(), folder_);
@@ -468,7 +461,6 @@ TEST_F(VantorBig, ReadsAWholeFilePackedArchiveThroughATemporaryFile) {
         EXPECT_EQ(FolderContent().size(), 2u);
         fs::remove(folder_ / "plain.big");
     }
-    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(VantorBig, RefusesDamagedPackedArchivesWithoutMessageOrLeftovers) {
@@ -485,21 +477,20 @@ TEST_F(VantorBig, RefusesDamagedPackedArchivesWithoutMessageOrLeftovers) {
     struct Case {
         const char* what;
         const Bytes* file;
-        size_t messages;
+        bool told;
     };
     const Case cases[] = {
-        {"truncated", &truncated, 0},
-        {"too small when unpacked", &tiny, 0},
-        {"damaged command stream", &garbage, 0},
-        {"not an archive inside", &notBig, 1},
+        {"truncated", &truncated, false},
+        {"too small when unpacked", &tiny, false},
+        {"damaged command stream", &garbage, false},
+        {"not an archive inside", &notBig, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui_.messages.clear();
         const fs::path path = Save(*c.file);
-        CVantorBig big(ui_);
+        CVantorBig big;
         EXPECT_FALSE(big.Open(path, true));
-        EXPECT_EQ(ui_.messages.size(), c.messages);
+        EXPECT_EQ(!big.LastMessage().empty(), c.told);
         EXPECT_EQ(FolderContent(), std::vector<fs::path>{"badges.big"});
     }
 }
@@ -509,7 +500,7 @@ TEST_F(VantorBig, FallsBackToReadingOnlyWhenTheFileCannotBeUpdated) {
         GTEST_SKIP() << "file permissions do not bind the superuser";
     }
     const fs::path path = Save(Sample());
-    CVantorBig big(ui_);
+    CVantorBig big;
     ASSERT_TRUE(big.Open(path, false));
     EXPECT_FALSE(big.ReadOnly());
     fs::permissions(path, fs::perms::owner_read);

@@ -62,8 +62,7 @@ TEST(CupFormats, AWorldLoadedWithoutItsCupFormatsIsNotSaved) {
     cup->SetRoundMoney(0, 7, 250000);
     built->folder = dir.Path();
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*built, progress, ui), ESaveResult::kSaved);
+    ASSERT_EQ(Save(*built, progress).status, ESaveStatus::kSaved);
     // With the program's cup formats the world loads whole and saves back unchanged (once a
     // load has settled what the built world held).
     const auto loadWhole = [&] {
@@ -72,7 +71,7 @@ TEST(CupFormats, AWorldLoadedWithoutItsCupFormatsIsNotSaved) {
         whole->scriptFolder = test::ScriptFolder();
         Load(*whole, dir.Path());
         EXPECT_TRUE(whole->missingCupFormats.empty());
-        EXPECT_EQ(Save(*whole, progress, ui), ESaveResult::kSaved);
+        EXPECT_EQ(Save(*whole, progress).status, ESaveStatus::kSaved);
     };
     loadWhole();
     const auto files = FolderFiles(dir.Path());
@@ -87,8 +86,9 @@ TEST(CupFormats, AWorldLoadedWithoutItsCupFormatsIsNotSaved) {
         Load(*lacking, dir.Path());
         EXPECT_EQ(lacking->missingCupFormats, (std::vector<uint16_t>{1}));
         lacking->rules.t3[0] = "changed";
-        EXPECT_EQ(Save(*lacking, progress, ui), ESaveResult::kMissingCupFormats);
-        EXPECT_TRUE(ui.messages.empty());
+        const SSaveResult refused = Save(*lacking, progress);
+        EXPECT_EQ(refused.status, ESaveStatus::kMissingCupFormats);
+        EXPECT_TRUE(refused.failedFiles.empty());
         EXPECT_EQ(Differing(FolderFiles(dir.Path()), files), std::vector<std::string>{});
         TempDir scratch;
         EXPECT_EQ(

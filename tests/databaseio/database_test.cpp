@@ -10,8 +10,6 @@
 #include <string>
 
 #include "base/progress.h"
-#include "base/strings.h"
-#include "base/userinterface.h"
 #include "persistence/klfile.h"
 #include "persistence/recordversion.h"
 #include "support/completeworld.h"
@@ -49,11 +47,11 @@ public:
     std::vector<std::string> statuses;
 };
 
-bool SaveTo(CWorld& world, const fs::path& folder, CUserInterface& ui) {
+SSaveResult SaveTo(CWorld& world, const fs::path& folder) {
     fs::create_directories(folder);
     world.folder = folder;
     CNullProgress progress;
-    return Save(world, progress, ui) == ESaveResult::kSaved;
+    return Save(world, progress);
 }
 
 std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullptr) {
@@ -65,16 +63,14 @@ std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullp
 
 TEST(Database, SaveLoadSaveIsAFixedPoint) {
     TempDir dir;
-    CScriptedUserInterface ui;
     auto built = test::MakeCompleteWorld();
     ASSERT_TRUE(built->Country(kHomeCountry).IsComplete());
-    ASSERT_TRUE(SaveTo(*built, dir / "x", ui));
+    ASSERT_TRUE(SaveTo(*built, dir / "x"));
 
     auto first = LoadFrom(dir / "x");
-    ASSERT_TRUE(SaveTo(*first, dir / "a", ui));
+    ASSERT_TRUE(SaveTo(*first, dir / "a"));
     auto second = LoadFrom(dir / "a");
-    ASSERT_TRUE(SaveTo(*second, dir / "b", ui));
-    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_TRUE(SaveTo(*second, dir / "b"));
 
     const auto a = FolderFiles(dir / "a");
     const auto b = FolderFiles(dir / "b");
@@ -115,8 +111,7 @@ TEST(Database, SaveLoadSaveIsAFixedPoint) {
 TEST(Database, AFolderWithOneCountryFileLoadsOnlyThatCountry) {
     TempDir dir;
     auto built = test::MakeCompleteWorld();
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(SaveTo(*built, dir / "all", ui));
+    ASSERT_TRUE(SaveTo(*built, dir / "all"));
     fs::create_directories(dir / "one");
     // The name is found whatever its letter case.
     fs::copy_file(dir / "all" / "Country14.sav", dir / "one" / "country14.sav");
@@ -144,8 +139,7 @@ TEST(Database, SaveReportsProgressPerCountry) {
     auto world = test::MakeCompleteWorld();
     world->folder = dir.Path();
     RecordingProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(*world, progress));
     EXPECT_EQ(progress.range, std::make_pair(0, 207));
     ASSERT_GE(progress.positions.size(), 206u);
     EXPECT_EQ(progress.positions.front(), 1);
@@ -186,8 +180,7 @@ TEST(Database, RulesReferencesAreCheckedWhenLoaded) {
     };
     TempDir saved;
     auto source = test::MakeCompleteWorld();
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(SaveTo(*source, saved.Path(), ui));
+    ASSERT_TRUE(SaveTo(*source, saved.Path()));
     for (const Case& c : cases) {
         TempDir dir;
         fs::copy_file(saved / "Country14.sav", dir / "Country14.sav");
@@ -230,11 +223,10 @@ TEST(Database, VersionRecordRules) {
     EXPECT_GE(NormaliseVersion(0x20050003), CRules::kCurrentOrderVersion);
 }
 
-TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsReportedOnce) {
+TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsNamed) {
     TempDir dir;
     auto world = test::MakeCompleteWorld();
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    ASSERT_TRUE(SaveTo(*world, dir.Path()));
     const std::string oldRules = ReadFile(dir / "Rules.sav");
     // A folder in the place of country 5's file: that file cannot be written.
     fs::remove(dir / "Country5.sav");
@@ -242,9 +234,9 @@ TEST(Database, AFileThatCannotBeReplacedFailsAloneAndIsReportedOnce) {
     world->rules.t3[0] = "changed";
     world->Country(kHomeCountry).magazine = "Neu";
 
-    EXPECT_FALSE(SaveTo(*world, dir.Path(), ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], Str(798));
+    const SSaveResult saved = SaveTo(*world, dir.Path());
+    EXPECT_EQ(saved.status, ESaveStatus::kFailed);
+    EXPECT_EQ(saved.failedFiles, std::vector<fs::path>{dir / "Country5.sav"});
     EXPECT_TRUE(fs::is_directory(dir / "Country5.sav" / "inside"));
     // The others were written.
     EXPECT_NE(ReadFile(dir / "Rules.sav"), oldRules);
@@ -256,10 +248,9 @@ TEST(Database, AWorldWithoutAFolderIsNotSaved) {
     test::CurrentFolder here(dir.Path());
     CWorld world;
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    EXPECT_EQ(Save(world, progress, ui), ESaveResult::kFailed);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], Str(798));
+    const SSaveResult saved = Save(world, progress);
+    EXPECT_EQ(saved.status, ESaveStatus::kFailed);
+    EXPECT_EQ(saved.failedFiles.size(), 209u);
     EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
@@ -269,28 +260,25 @@ TEST(Database, SavingIntoAReadOnlyFolderTriesEveryFileAndKeepsTheOldOnes) {
     }
     TempDir dir;
     auto world = test::MakeCompleteWorld();
-    CScriptedUserInterface ui;
-    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    ASSERT_TRUE(SaveTo(*world, dir.Path()));
     const auto before = FolderFiles(dir.Path());
     world->Country(kHomeCountry).magazine = "Neu";
     fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
     RecordingProgress progress;
-    EXPECT_EQ(Save(*world, progress, ui), ESaveResult::kFailed);
+    const SSaveResult saved = Save(*world, progress);
     fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(progress.statuses.size(), 206u);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], Str(798));
+    EXPECT_EQ(saved.failedFiles.size(), 209u);
     EXPECT_EQ(FolderFiles(dir.Path()), before);
 }
 
 TEST(Database, RepairsAreListedOncePerChange) {
     TempDir dir;
-    CScriptedUserInterface ui;
     auto built = test::MakeCompleteWorld();
-    ASSERT_TRUE(SaveTo(*built, dir.Path(), ui));
+    ASSERT_TRUE(SaveTo(*built, dir.Path()));
     // A loaded world is repaired; saving it gives files that load without a change.
     auto world = LoadFrom(dir.Path());
-    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
+    ASSERT_TRUE(SaveTo(*world, dir.Path()));
     CRepairLog clean;
     LoadFrom(dir.Path(), &clean);
     EXPECT_TRUE(clean.changes.empty()) << FormatLoadChange(clean.changes.front());
@@ -299,10 +287,11 @@ TEST(Database, RepairsAreListedOncePerChange) {
     club.stadiumCapacity = 5;  // below 11: becomes 8000
     club.facilities[0] = 9;    // above 5: becomes 0
     world->Country(kHomeCountry).referees.at(1).particularity = 9;
-    ASSERT_TRUE(SaveTo(*world, dir.Path(), ui));
-    // The files hold the values as they were; saving then ran the repairs on the world.
+    ASSERT_TRUE(SaveTo(*world, dir.Path()));
+    // The files hold the values as they are, and the save leaves the world alone: the repairs
+    // run when the files are loaded.
     EXPECT_NE(ReadFile(dir / "Country14.sav").find("\r\n5\r\n"), std::string::npos);
-    EXPECT_EQ(club.stadiumCapacity, 8000u);
+    EXPECT_EQ(club.stadiumCapacity, 5u);
 
     CRepairLog log;
     LoadFrom(dir.Path(), &log);
@@ -330,11 +319,10 @@ TEST(Database, EveryStoredTestDatabaseLoadsAndSaves) {
                           Case{"empty", true}, Case{"truncated", false}}) {
         SCOPED_TRACE(c.folder);
         TempDir dir;
-        CScriptedUserInterface ui;
         auto world = LoadFrom(stored / c.folder);
-        ASSERT_TRUE(SaveTo(*world, dir / "first", ui));
+        ASSERT_TRUE(SaveTo(*world, dir / "first"));
         world = LoadFrom(dir / "first");
-        ASSERT_TRUE(SaveTo(*world, dir / "second", ui));
+        ASSERT_TRUE(SaveTo(*world, dir / "second"));
         if (!c.settles) {
             continue;
         }

@@ -10,7 +10,6 @@
 
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "databaseio/personextras.h"
 #include "persistence/endian.h"
@@ -91,11 +90,12 @@ protected:
         world->badgeFolder = world->folder / "Badge";
         fs::create_directories(world->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        // The save repairs the world after writing it: the second save writes the state every
-        // later save (the export's among them) writes again.
-        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
-        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+        // A database as the editor finds it: saved, then loaded (and so repaired) and saved
+        // again, so its files are those every later save (the export's among them) writes.
+        ASSERT_TRUE(Save(*world, progress));
+        world = EmptyWorld("db");
+        Load(*world, dir / "db");
+        ASSERT_TRUE(Save(*world, progress));
         folders = {dir / "program/badges", dir / "program/picture"};
     }
 
@@ -156,8 +156,7 @@ TEST_F(DatabaseContainer, ExportThenImportReproducesTheCountryFilesByteForByte) 
     imported->folder = dir / "c";
     fs::create_directories(imported->folder);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*imported, progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(*imported, progress));
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         EXPECT_TRUE(test::ReadFile(CountryFilePath(dir / "c", n)) ==
                     test::ReadFile(CountryFilePath(dir / "db", n)))
@@ -180,8 +179,7 @@ TEST_F(DatabaseContainer, ExportLaysOutCountriesInOrderEachFollowedByItsBadges) 
                         "verein " + std::to_string(size));
     }
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(*world, progress));
     ASSERT_EQ(Export(), EExportResult::kDone);
 
     std::vector<std::string> layout;
@@ -311,8 +309,7 @@ TEST_F(DatabaseContainer, ImportWritesWhatTheContainerCarriesAndLoadsTheWorld) {
         other->folder = dir / "other";
         fs::create_directories(other->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_EQ(Save(*other, progress, ui), ESaveResult::kSaved);
+        ASSERT_TRUE(Save(*other, progress));
         renamed = test::ReadFile(CountryFilePath(other->folder, test::kOtherCountry));
     }
     auto target = EmptyWorld("b");

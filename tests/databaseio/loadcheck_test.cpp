@@ -85,8 +85,7 @@ TEST(LoadCheck, AHandMadeFolderLoadsAndSavesBackByteForByte) {
     TempDir dir;
     world->folder = dir.Path();
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_EQ(Save(*world, progress).status, ESaveStatus::kSaved);
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(HandMade())) {
         ++files;

@@ -1,25 +1,25 @@
 // The master data build: the file's layout walked part by part, repeatability, the complete
-// countries with their question and messages, the file names and the failures.
+// countries and the confirmation, the file names and the failures.
 #include "databaseio/masterbuild.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "competitions/countrycompetitions.h"
 #include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
 #include "competitions/scriptfiles.h"
+#include "databaseio/database.h"
 #include "persistence/namepool.h"
 #include "support/completeworld.h"
 #include "support/tempdir.h"
 #include "world/rules.h"
+#include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -74,24 +74,29 @@ class MasterBuild : public ::testing::Test {
 protected:
     MasterBuild() : world(test::MakeCompleteWorld()) { WriteNamesFiles(dir / "database"); }
 
-    SMasterBuildSetup Setup(uint32_t flags = 0, bool batch = false) {
+    // A setup whose confirmation notes the complete countries and gives `answer`.
+    SMasterBuildSetup Setup(uint32_t flags = 0) {
         SMasterBuildSetup setup;
         setup.flags = flags;
-        setup.batch = batch;
         setup.namesFolder = dir / "database";
         setup.outputFile = dir / "database/Master.dat";
+        setup.confirm = [this](const std::vector<int>& complete) {
+            asked.push_back(complete);
+            return answer;
+        };
         return setup;
     }
 
     EMasterBuildResult Build(const SMasterBuildSetup& setup) {
         CMasterBuild build(*world, names, setup);
-        return build.Run(progress, ui);
+        return build.Run(progress);
     }
 
     TempDir dir;
     std::unique_ptr<CWorld> world;
     CNamePool names;
-    CScriptedUserInterface ui;
+    bool answer = true;
+    std::vector<std::vector<int>> asked;
     RecordingProgress progress;
 };
 
@@ -150,7 +155,6 @@ std::string Written(Write write) {
 TEST_F(MasterBuild, ThePartsOfTheFileFollowEachOtherToItsEnd) {
     for (uint32_t flags : {0u, 1u}) {
         SCOPED_TRACE(flags);
-        ui.answers = {true};
         ASSERT_EQ(Build(Setup(flags)), EMasterBuildResult::kWritten);
         const std::string file = ReadFile(dir / "database/Master.dat");
         Reader in(file);
@@ -208,7 +212,6 @@ TEST_F(MasterBuild, ThePartsOfTheFileFollowEachOtherToItsEnd) {
 }
 
 TEST_F(MasterBuild, TheTablesHoldTheNamesFilesAndTheRecordsNames) {
-    ui.answers = {true};
     ASSERT_EQ(Build(Setup()), EMasterBuildResult::kWritten);
     EXPECT_EQ(names.Table(1, 1).Name(1), "Hans");
     EXPECT_EQ(names.Table(2, 1).Name(1), "Juan");
@@ -227,7 +230,6 @@ TEST_F(MasterBuild, BuildingTwiceGivesTheSameBytes) {
     // A person of an upper name group: its names stay in the pool after the build.
     CClub& club = *world->Country(kHomeCountry).Clubs().begin()->second;
     world->FindPerson(club.squad[1])->languages[0] = 70;
-    ui.answers = {true, true};
     ASSERT_EQ(Build(Setup()), EMasterBuildResult::kWritten);
     const std::string first = ReadFile(dir / "database/Master.dat");
     ASSERT_GT(names.Table(70, 1).Count(), 1u);
@@ -237,23 +239,20 @@ TEST_F(MasterBuild, BuildingTwiceGivesTheSameBytes) {
     // A fresh pool and a world whose own random source is another gives the same bytes too.
     CNamePool fresh;
     world->SetRandomSource(std::make_unique<CFixedRandomSource>(0));
-    ui.answers = {true};
     CMasterBuild build(*world, fresh, Setup());
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
     EXPECT_EQ(ReadFile(dir / "database/Master.dat"), first);
     EXPECT_EQ(build.FileSize(), first.size());
 }
 
-TEST_F(MasterBuild, AsksWithTheCompleteCountriesAndSaysWhenItIsDone) {
+TEST_F(MasterBuild, AsksOnceWithTheCompleteCountriesInOrder) {
     constexpr int kFrance = 30;
     MakeCountryComplete(*world, kFrance, "Frankreich");
-    ui.answers = {true};
     CMasterBuild build(*world, names, Setup());
-    ASSERT_EQ(build.Run(progress, ui), EMasterBuildResult::kWritten);
+    ASSERT_EQ(build.Run(progress), EMasterBuildResult::kWritten);
     EXPECT_EQ(build.CompleteCountries(), (std::vector<int>{kHomeCountry, kFrance}));
-    ASSERT_EQ(ui.questions.size(), 1u);
-    EXPECT_EQ(ui.questions[0], std::string(Str(623)) + "\nDeutschland, Frankreich");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(619))});
+    ASSERT_EQ(asked, (std::vector<std::vector<int>>{{kHomeCountry, kFrance}}));
+    EXPECT_EQ(CountryNameList(*world, asked[0], 0), "Deutschland, Frankreich");
 
     EXPECT_EQ(progress.title, Str(833));
     EXPECT_EQ(progress.notice, Str(834));
@@ -266,60 +265,96 @@ TEST_F(MasterBuild, AsksWithTheCompleteCountriesAndSaysWhenItIsDone) {
     EXPECT_EQ(world->language, 0);
 }
 
-TEST_F(MasterBuild, EndsWithoutAFileWhenTheUserDeclines) {
-    ui.answers = {false};
+TEST_F(MasterBuild, EndsWithoutAFileWhenTheConfirmationDeclines) {
+    answer = false;
     EXPECT_EQ(Build(Setup()), EMasterBuildResult::kDeclined);
-    EXPECT_EQ(ui.questions.size(), 1u);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(asked.size(), 1u);
     EXPECT_FALSE(fs::exists(dir / "database/Master.dat"));
 }
 
-TEST_F(MasterBuild, WithoutACompleteCountryNothingIsWritten) {
+TEST_F(MasterBuild, WithoutACompleteCountryNothingIsWrittenOrAsked) {
     world = std::make_unique<CWorld>();
-    for (bool batch : {false, true}) {
-        SCOPED_TRACE(batch);
-        ui.messages.clear();
-        std::ostringstream console;
-        SMasterBuildSetup setup = Setup(0, batch);
-        setup.console = &console;
-        EXPECT_EQ(Build(setup), EMasterBuildResult::kNoCompleteCountry);
-        EXPECT_FALSE(fs::exists(dir / "database/Master.dat"));
-        EXPECT_TRUE(ui.questions.empty());
-        if (batch) {
-            EXPECT_EQ(console.str(), "No completed countries\n");
-            EXPECT_TRUE(ui.messages.empty());
-        } else {
-            EXPECT_EQ(console.str(), "");
-            EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(622)) + "\n" +
-                                                            std::string(Str(618))});
-        }
-    }
+    EXPECT_EQ(Build(Setup()), EMasterBuildResult::kNoCompleteCountry);
+    EXPECT_FALSE(fs::exists(dir / "database/Master.dat"));
+    EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(MasterBuild, BatchBuildsAskNothingAndSayNothing) {
-    EXPECT_EQ(Build(Setup(0, true)), EMasterBuildResult::kWritten);
-    EXPECT_TRUE(ui.questions.empty());
-    EXPECT_TRUE(ui.messages.empty());
+TEST_F(MasterBuild, WithoutAConfirmationTheBuildGoesOn) {
+    SMasterBuildSetup setup = Setup();
+    setup.confirm = nullptr;
+    EXPECT_EQ(Build(setup), EMasterBuildResult::kWritten);
     EXPECT_TRUE(fs::exists(dir / "database/Master.dat"));
 }
 
 TEST_F(MasterBuild, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOne) {
     // No folder to create the file in.
-    SMasterBuildSetup setup = Setup(0, true);
+    SMasterBuildSetup setup = Setup();
     setup.outputFile = dir / "missing/Master.dat";
     EXPECT_EQ(Build(setup), EMasterBuildResult::kCannotCreate);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(798))});
     EXPECT_FALSE(fs::exists(setup.outputFile));
 
     // A folder where the file should go: it cannot be replaced.
-    ui.messages.clear();
     setup.outputFile = dir / "database/Master.dat";
     fs::create_directories(setup.outputFile);
     const EMasterBuildResult result = Build(setup);
     EXPECT_TRUE(result == EMasterBuildResult::kCannotCreate ||
                 result == EMasterBuildResult::kWriteFailed);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(798))});
     EXPECT_TRUE(fs::is_directory(setup.outputFile));
+}
+
+// The writers write what the game wants without storing it in the records: a save after builds
+// in either form gives the bytes of a save before them, and the world keeps its language.
+TEST_F(MasterBuild, ASaveAfterTheBuildWritesWhatASaveBeforeItWrote) {
+    CNullProgress quiet;
+    world->folder = dir / "loaded";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+    world = std::make_unique<CWorld>();
+    world->scriptFolder = test::ScriptFolder();
+    world->SetRandomSource(std::make_unique<CFixedRandomSource>(3));
+    Load(*world, dir / "loaded");
+
+    // What the writers put into the image otherwise than the records hold it, as edits leave it.
+    CCountry& home = world->Country(kHomeCountry);
+    CClub& club = *home.Clubs().begin()->second;
+    CPlayer* player = nullptr;
+    for (size_t i = 0; i < club.squad.Count() && player == nullptr; ++i) {
+        CPlayer* person = club.PersonAt(i);
+        player = person != nullptr && !person->IsStaff() ? person : nullptr;
+    }
+    ASSERT_NE(player, nullptr);
+    player->playingStyle = 30;  // written as 15
+    player->nationality = 34;   // written with contract bit 0
+    player->SetContractType(EContractType::kDated);
+    player->termClass = 0;  // written as the class of 90 days
+    player->contractUntil = player->contractFrom + 90;
+    CPlayer* coach = NewStaffMember(*world, club, staffkind::kAssistantCoach);
+    ASSERT_NE(coach, nullptr);
+    coach->randomValue = 7;  // written as a value drawn for the build
+    ASSERT_NE(home.NationalTeam(), nullptr);
+    home.NationalTeam()->stadiumCapacity = 5;  // written with the country's default stadium
+    world->language = 3;
+
+    world->folder = dir / "before";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+    for (uint32_t flags : {0u, 1u}) {
+        SMasterBuildSetup setup = Setup(flags);
+        setup.language = 1;
+        ASSERT_EQ(Build(setup), EMasterBuildResult::kWritten) << flags;
+    }
+    EXPECT_EQ(world->language, 3);
+    world->folder = dir / "after";
+    fs::create_directories(world->folder);
+    ASSERT_TRUE(Save(*world, quiet));
+
+    size_t files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "before")) {
+        const fs::path name = entry.path().filename();
+        EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(dir / "after" / name)) << name;
+        ++files;
+    }
+    EXPECT_EQ(files, 208u);
 }
 
 TEST(MasterDataFile, IsNamedByWhereTheBuildRunsAndItsLanguage) {

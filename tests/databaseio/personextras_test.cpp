@@ -28,12 +28,11 @@ using test::kOtherCountry;
 using test::ReadFile;
 using test::TempDir;
 
-ESaveResult SaveTo(CWorld& world, const fs::path& folder) {
+ESaveStatus SaveTo(CWorld& world, const fs::path& folder) {
     fs::create_directories(folder);
     world.folder = folder;
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    return Save(world, progress, ui);
+    return Save(world, progress).status;
 }
 
 std::unique_ptr<CWorld> LoadFrom(const fs::path& folder, CRepairLog* log = nullptr) {
@@ -94,7 +93,7 @@ TEST(PersonExtras, ValuesTheGameRecordsCannotHoldSurviveSaveAndLoad) {
     TempDir dir;
     // A world as a load leaves it (the built one still has values the load repairs).
     auto built = test::MakeCompleteWorld();
-    ASSERT_EQ(SaveTo(*built, dir / "a"), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*built, dir / "a"), ESaveStatus::kSaved);
     auto world = LoadFrom(dir / "a");
     SPersons set = PersonsOf(*world);
     set.manager->favouriteClub = MakeClubId(kOtherCountry, 3);
@@ -115,7 +114,7 @@ TEST(PersonExtras, ValuesTheGameRecordsCannotHoldSurviveSaveAndLoad) {
     set.clubless->neverSignsFor = MakeClubId(kHomeCountry, 12);
     set.clubless->favouriteCountry = 1;
 
-    ASSERT_EQ(SaveTo(*world, dir / "a"), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*world, dir / "a"), ESaveStatus::kSaved);
     const std::string text = ReadFile(dir / "a" / kPersonExtrasFileName);
     EXPECT_TRUE(text.starts_with("; Kadrex")) << text;
     EXPECT_NE(text.find("%INDEX%PERSON\r\nMANAGER\r\n14\r\n1\r\n0\r\nOtto\r\nFrei\r\n"),
@@ -142,7 +141,7 @@ TEST(PersonExtras, ValuesTheGameRecordsCannotHoldSurviveSaveAndLoad) {
         EXPECT_EQ(b->team, a->team);
         EXPECT_EQ(b->comment, a->comment);
     }
-    ASSERT_EQ(SaveTo(*loaded, dir / "b"), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*loaded, dir / "b"), ESaveStatus::kSaved);
     EXPECT_EQ(Differing(FolderFiles(dir / "a"), FolderFiles(dir / "b")),
               std::vector<std::string>{});
 }
@@ -150,16 +149,16 @@ TEST(PersonExtras, ValuesTheGameRecordsCannotHoldSurviveSaveAndLoad) {
 TEST(PersonExtras, AWorldWithoutExtraValuesHasNoFileAndLeavesNoOldOne) {
     TempDir dir;
     auto world = test::MakeCompleteWorld();
-    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveStatus::kSaved);
     EXPECT_FALSE(fs::exists(dir / kPersonExtrasFileName));
     EXPECT_EQ(FolderFiles(dir.Path()).size(), 208u);
 
     // A file left from an earlier save would give its values back on the next load.
     PersonsOf(*world).player->favouriteCountry = 45;
-    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveStatus::kSaved);
     ASSERT_TRUE(fs::exists(dir / kPersonExtrasFileName));
     PersonsOf(*world).player->favouriteCountry = 0;
-    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*world, dir.Path()), ESaveStatus::kSaved);
     EXPECT_FALSE(fs::exists(dir / kPersonExtrasFileName));
     EXPECT_EQ(PersonsOf(*LoadFrom(dir.Path())).player->favouriteCountry, 0);
 }
@@ -168,7 +167,7 @@ TEST(PersonExtras, AWorldWithoutExtraValuesHasNoFileAndLeavesNoOldOne) {
 TEST(PersonExtras, AnEntryThatDoesNotFitItsPersonIsDropped) {
     TempDir saved;
     auto world = test::MakeCompleteWorld();
-    ASSERT_EQ(SaveTo(*world, saved.Path()), ESaveResult::kSaved);
+    ASSERT_EQ(SaveTo(*world, saved.Path()), ESaveStatus::kSaved);
     const CPlayer& player = *PersonsOf(*world).player;
     const std::string id = std::to_string(player.id);
     const std::string names = "Jean\r\n" + player.surname.str();

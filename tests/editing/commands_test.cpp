@@ -124,6 +124,29 @@ TEST_F(Commands, AnOperationIsUndoneThroughTheRecordsOfItsScope) {
     EXPECT_NE(country.FindClub(created), nullptr);
 }
 
+TEST_F(Commands, AnAdditionalManagerIsReachedThroughItsCountryNotTheRegistry) {
+    CCountry& country = World().Country(test::kHomeCountry);
+    ASSERT_FALSE(country.additionalManagers.empty());
+    CPlayer& manager = *country.additionalManagers.begin()->second;
+    // A registry person may carry the same id: the manager's ids count only in its country.
+    CPlayer* namesake = World().FindPerson(manager.id);
+    if (namesake == nullptr) {
+        namesake = World().CreatePerson(manager.id, false, 0, test::kOtherCountry);
+    }
+    const CFixedText<20> registryName = namesake->surname;
+    const SAdditionalManagerKey key{test::kHomeCountry, manager.id};
+    ASSERT_TRUE(document.Push(
+        ChangeField<SSurname, SAdditionalManagerAccess>("Nom", key, CFixedText<20>("Manager"))));
+    EXPECT_EQ(manager.surname.view(), "Manager");
+    EXPECT_EQ(namesake->surname, registryName);
+    EXPECT_TRUE(document.History().At(0).Changes().countries.contains(test::kHomeCountry));
+    ASSERT_TRUE(document.Undo());
+    EXPECT_NE(manager.surname.view(), "Manager");
+    EXPECT_FALSE(document.Push(ChangeField<SSurname, SAdditionalManagerAccess>(
+        "Nom", SAdditionalManagerKey{test::kOtherCountry, manager.id}, CFixedText<20>("X"))))
+        << "another country has no such manager";
+}
+
 TEST_F(Commands, ARefusedOperationIsNoEdit) {
     EXPECT_FALSE(
         document.Push(MakeOperation("Rien", {}, [](CWorld&, SEditScope&) { return false; })));

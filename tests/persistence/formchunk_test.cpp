@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "persistence/wholefile.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ReadWholeFile;
+using platform::WriteWholeFile;
 using Bytes = std::vector<uint8_t>;
 
 Bytes Text(std::string_view text) {

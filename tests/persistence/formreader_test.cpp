@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "persistence/formwriter.h"
-#include "persistence/wholefile.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ReadWholeFile;
+using platform::WriteWholeFile;
 using Bytes = std::vector<uint8_t>;
 
 Bytes B(std::initializer_list<int> values) {

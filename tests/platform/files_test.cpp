@@ -1,4 +1,5 @@
-// Atomic replacement, temporary files, the single-instance lock and plug-in loading.
+// Reading a file whole, atomic replacement, temporary files, the single-instance lock and plug-in
+// loading.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include "platform/dynamiclibrary.h"
 #include "platform/instancelock.h"
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 #include "support/tempdir.h"
 
 namespace kadrex::platform {
@@ -16,6 +18,44 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
+
+TEST(WholeFile, ReadsEveryByteOfTheFileItFinds) {
+    TempDir dir;
+    // Bytes of every value over more than one read step, CR LF and NUL included.
+    std::string big(3 * 65536 + 7, '\0');
+    for (size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    }
+    WriteFile(dir / "Country3.sav", big);
+    WriteFile(dir / "empty.txt", "");
+    fs::create_directories(dir / "Folder.sav");
+
+    struct Case {
+        const char* name;
+        ENameCase nameCase;
+        std::optional<std::string> content;
+    };
+    const Case cases[] = {
+        {"Country3.sav", ENameCase::kExact, big},
+        {"Country3.sav", ENameCase::kAny, big},
+        {"COUNTRY3.SAV", ENameCase::kAny, big},
+        {"COUNTRY3.SAV", ENameCase::kExact, std::nullopt},
+        {"empty.txt", ENameCase::kExact, ""},
+        {"missing.sav", ENameCase::kAny, std::nullopt},
+        {"Folder.sav", ENameCase::kAny, std::nullopt},
+        {"folder.sav", ENameCase::kAny, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadWholeFile<std::string>(dir / c.name, c.nameCase), c.content);
+        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(dir / c.name, c.nameCase);
+        ASSERT_EQ(bytes.has_value(), c.content.has_value());
+        if (bytes) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.content);
+        }
+    }
+    EXPECT_EQ(ReadWholeFile<std::string>(fs::path()), std::nullopt);
+}
 
 TEST(AtomicFile, ReplacesOnlyOnCommit) {
     TempDir dir;

@@ -42,8 +42,7 @@ protected:
         world->folder = *saved_ / "database";
         fs::create_directories(world->folder);
         CNullProgress progress;
-        CScriptedUserInterface ui;
-        ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+        ASSERT_TRUE(Save(*world, progress));
         test::WriteFile(world->folder / "MaleNames.txt", "Hans\r\n");
     }
     static void TearDownTestSuite() {

@@ -138,7 +138,7 @@ TEST_F(DatabaseOperations, TheBuildRunsBehindTheProgressViewIntoTheProgramDataba
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Str(619))});
     EXPECT_TRUE(fs::exists(dir / "database/Master.dat"));
-    EXPECT_EQ(complete->language, 1);
+    EXPECT_EQ(complete->language, 0);  // the build's language, not the world's
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <map>
 #include <sstream>
 
+#include "base/uitexts.h"
 #include "platform/instancelock.h"
+#include "support/runprogram.h"
 #include "support/tempdir.h"
 
 namespace kadrex {
@@ -79,16 +81,64 @@ TEST_F(StartupTest, NotesTheGraphicsArchive) {
     EXPECT_EQ(Run({}, editor), 0);
 }
 
-TEST_F(StartupTest, ASecondInstanceEndsSilently) {
+// While another editor holds the lock, the window is not opened and no build runs; only a
+// build script is told, with an exit code of its own.
+TEST_F(StartupTest, ASecondInstanceEndsSilentlyUnlessItIsABatchBuild) {
     platform::CInstanceLock first;
     ASSERT_TRUE(first.AcquireIn(runtime_.Path(), "ZMT EDITOR MUTEX"));
-    bool ran = false;
-    EditorHooks editor;
-    editor.run = [&](CAppContext&) { return ran = true, 0; };
-    EXPECT_EQ(Run({"-master"}, editor), 0);
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), "");
+    struct Case {
+        std::vector<std::string> args;
+        bool withEditor;
+        int exitCode;
+        bool told;
+    };
+    const Case cases[] = {
+        {{"lang"}, true, 0, false},
+        {{"-master", "eng"}, true, kExitEditorRunning, true},
+        {{"-Master"}, true, 0, false},          // no batch switch: an interactive start
+        {{}, false, kExitEditorRunning, true},  // a build without the editor always builds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+        out_.str("");
+        err_.str("");
+        bool ran = false;
+        EditorHooks editor;
+        if (c.withEditor) {
+            editor.run = [&](CAppContext&) { return ran = true, 0; };
+        }
+        EXPECT_EQ(Run(c.args, editor), c.exitCode);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(err_.str(), c.told ? std::string(ui::kBatchEditorRunning) : "");
+    }
+}
+
+// The batch build as a build script starts it, while an editor of the same user runs.
+TEST_F(StartupTest, BatchBuildWhileAnEditorRunsExitsWithItsCodeAndMessage) {
+    const fs::path program = test::BuiltProgram("kadrex");
+    if (!fs::exists(program)) {
+        GTEST_SKIP() << "kadrex is not built";
+    }
+    platform::CInstanceLock editor;
+    ASSERT_TRUE(editor.AcquireIn(runtime_.Path(), "ZMT EDITOR MUTEX"));
+    const std::map<std::string, std::string> environment = {
+        {"KADREX_INSTALL_DIR", install_.string()},
+        {"HOME", home_.string()},
+        {"XDG_RUNTIME_DIR", runtime_.Path().string()},
+    };
+    const std::string arguments = "-master eng " + test::ShellQuoted("path" + install_.string());
+    test::SProgramRun run = test::RunProgram(program, arguments, dir_.Path(), environment);
+    EXPECT_EQ(run.exitCode, kExitEditorRunning);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, ui::kBatchEditorRunning);
+    EXPECT_FALSE(fs::exists(install_ / "database/Master.dat"));
+
+    // Once the editor has ended, the same command builds.
+    editor.Release();
+    run = test::RunProgram(program, arguments, dir_.Path(), environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Ready"), std::string::npos);
 }
 
 TEST_F(StartupTest, RefusesFoldersTheRecordsCannotName) {

@@ -1,7 +1,6 @@
 #include "support/kadrextool.h"
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "support/completeworld.h"
 #include "support/runprogram.h"
@@ -21,8 +20,7 @@ void KadrexToolTest::SaveCompleteWorld(const std::filesystem::path& folder) {
     world->folder = folder;
     std::filesystem::create_directories(folder);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(*world, progress));
 }
 
 int KadrexToolTest::Run(const std::string& arguments) {

@@ -23,12 +23,17 @@ std::string ShellQuoted(const fs::path& path) {
 }
 
 SProgramRun RunProgram(const fs::path& program, const std::string& arguments,
-                       const fs::path& folder) {
+                       const fs::path& folder,
+                       const std::map<std::string, std::string>& environment) {
     // The output goes to a folder of its own, so the program's folder holds only what it wrote.
     const TempDir capture;
-    const std::string command = "cd " + ShellQuoted(folder) + " && " + ShellQuoted(program) + " " +
-                                arguments + " >" + ShellQuoted(capture / "out") + " 2>" +
-                                ShellQuoted(capture / "err");
+    std::string variables;
+    for (const auto& [name, value] : environment) {
+        variables += name + "=" + ShellQuoted(value) + " ";
+    }
+    const std::string command = "cd " + ShellQuoted(folder) + " && " + variables +
+                                ShellQuoted(program) + " " + arguments + " >" +
+                                ShellQuoted(capture / "out") + " 2>" + ShellQuoted(capture / "err");
     const int status = std::system(command.c_str());
     SProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,6 +3,7 @@
 // a folder of the test's choosing, its output kept for the test to read.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ std::filesystem::path BuiltProgram(std::string_view name);
 // `path` quoted for the shell.
 std::string ShellQuoted(const std::filesystem::path& path);
 
-// Runs `program` with `arguments` (a shell command line, quoted where needed) in `folder`.
+// Runs `program` with `arguments` (a shell command line, quoted where needed) in `folder`, with
+// the variables of `environment` set for it on top of the test's own.
 SProgramRun RunProgram(const std::filesystem::path& program, const std::string& arguments,
-                       const std::filesystem::path& folder);
+                       const std::filesystem::path& folder,
+                       const std::map<std::string, std::string>& environment = {});
 
 }  // namespace kadrex::test

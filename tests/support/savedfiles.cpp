@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "support/tempdir.h"
 #include "world/world.h"
@@ -54,8 +53,7 @@ std::map<std::string, std::string> SavedFiles(CWorld& world) {
     ScratchFolder dir;
     const fs::path folder = std::exchange(world.folder, dir.Path());
     CNullProgress progress;
-    CSilentUserInterface ui;
-    Save(world, progress, ui);
+    Save(world, progress);
     world.folder = folder;
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {

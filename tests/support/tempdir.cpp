@@ -1,9 +1,9 @@
 #include "support/tempdir.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/tempfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::test {
 
@@ -29,8 +29,7 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::ReadWholeFile<std::string>(file, platform::ENameCase::kExact).value_or("");
 }
 
 CurrentFolder::CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) {

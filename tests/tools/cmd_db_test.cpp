@@ -77,8 +77,7 @@ TEST_F(KadrexToolDb, CopyNeedsTheCupFormatsOfItsCups) {
     world->folder = dir_ / "cups";
     fs::create_directories(world->folder);
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_EQ(Save(*world, progress).status, ESaveStatus::kSaved);
 
     EXPECT_EQ(Run("copy cups c"), 1);
     EXPECT_NE(err_.find("warning: the cup formats 1 that its cups name were not loaded"),

@@ -16,7 +16,6 @@
 #include "assets/badges.h"
 #include "assets/vantorbig.h"
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "competitions/competitionid.h"
 #include "competitions/dbleague.h"
 #include "databaseio/database.h"
@@ -223,8 +222,7 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
     test::TempDir saved;
     world->folder = saved.Path();
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(*world, progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(*world, progress));
     // 206 country files, the rules, the players without a club and the person extras.
     const auto files = FilesUnder(saved.Path());
     EXPECT_EQ(files.size(), 209u);
@@ -253,8 +251,7 @@ TEST_F(DemoWorld, SavingTheLoadedDatabaseWritesTheSameFiles) {
 
 TEST_F(DemoWorld, BadgesExistInFourSizesLooseAndInTheArchive) {
     const auto world = LoadProgramFolder(Folder());
-    CScriptedUserInterface ui;
-    CVantorBig archive(ui);
+    CVantorBig archive;
     ASSERT_TRUE(archive.Open(Folder() / "badges.big", true));
     test::TempDir empty;
     const SBadgePlaces loose{Folder() / "badges", nullptr};
@@ -307,6 +304,7 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
         GTEST_SKIP() << "kadrex is not built";
     }
     test::TempDir copy;
+    test::TempDir runtime;
     CopyProgramFolder(Folder(), copy.Path());
 
     struct Case {
@@ -315,10 +313,11 @@ TEST_F(DemoWorld, BatchBuildPrintsItsThreeLinesAndWritesTheMasterDataFile) {
     };
     for (const Case& c : {Case{"eng", "Master.dat"}, Case{"eng ps2", "Master1.dat"}}) {
         SCOPED_TRACE(c.switches);
+        // A lock folder of its own, so an editor or build running elsewhere does not stop it.
         const test::SProgramRun run = RunProgram(
             editor,
             std::string("-master ") + c.switches + " " + ShellQuoted("path" + copy.Path().string()),
-            copy.Path());
+            copy.Path(), {{"XDG_RUNTIME_DIR", runtime.Path().string()}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out,
                   "Build Master.dat : Language 1\nPath is " + copy.Path().string() + "\nReady\n");

@@ -472,10 +472,10 @@ TEST_F(ClubBinary, ImageOfAClubMatchesTheFieldOrderByteForByte) {
 
     EXPECT_EQ(image, want.bytes);
     EXPECT_EQ(club.streamPosition, image.size());
-    EXPECT_EQ(world.currentClubCountry, kCountry);
-    EXPECT_EQ(staff->randomValue, 5);
-    EXPECT_EQ(player->contract & CPlayer::kContractLeftNationalTeam, 1);  // nationality 34
-    EXPECT_EQ(club.badgePath, "color\\Badge256\\ro_ws.tga");  // the record keeps its badge
+    // The image carries the writer's values; the records keep their own.
+    EXPECT_EQ(staff->randomValue, 0);
+    EXPECT_EQ(player->contract & CPlayer::kContractLeftNationalTeam, 0);  // written set: 34
+    EXPECT_EQ(club.badgePath, "color\\Badge256\\ro_ws.tga");
 }
 
 TEST_F(ClubBinary, SingleLanguageImageOfANationalTeamTakesTheStadiumDefaults) {
@@ -520,8 +520,9 @@ TEST_F(ClubBinary, SingleLanguageImageOfANationalTeamTakesTheStadiumDefaults) {
     want.U32(35000).U8(0).U8(0).Str("Nationalteam Stadium");
     want.U32(0).U32(6).Raw({1, 1, 1, 1, 1, 1}).U32(24).U8(1).Raw(Bytes(23, 0));
     EXPECT_EQ(image, want.bytes);
-    EXPECT_EQ(team.stadiumCapacity, 35000u);
-    EXPECT_EQ(team.stadiumNames[0], "Nationalmannschaftsstadion");
+    // Written only: the team keeps its own stadium.
+    EXPECT_EQ(team.stadiumCapacity, 10u);
+    EXPECT_EQ(team.stadiumNames[0], "");
 }
 
 // --- rules and derived values ---

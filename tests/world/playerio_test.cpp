@@ -300,9 +300,8 @@ TEST_F(PersonRecords, StaffBinaryGoldenOfAManager) {
     m.neverSignsFor = MakeClubId(3, 5);
     m.favouritePlayer = 77;
     m.favouriteFormation = 2;
-    world.currentClubCountry = 3;
 
-    const Bytes bytes = TwoPass([&](CMemStream& s) { WriteStaffBinary(s, names, m); });
+    const Bytes bytes = TwoPass([&](CMemStream& s) { WriteStaffBinary(s, names, m, 3); });
     const Bytes expected = {
         0x02,                    // name group
         0x01, 0x00, 0x01, 0x00,  // first name, surname
@@ -343,18 +342,19 @@ TEST_F(PersonRecords, StaffBinaryByKindAndCountry) {
         s.level = 5;
         s.boardValue = 13;
         s.favouriteFormation = 4;
-        world.currentClubCountry = c.clubCountry;
-        const Bytes bytes = TwoPass([&](CMemStream& out) { WriteStaffBinary(out, names, s); });
+        const Bytes bytes =
+            TwoPass([&](CMemStream& out) { WriteStaffBinary(out, names, s, c.clubCountry); });
         // Without a mother tongue the group is country 3's default language, 1.
         Bytes expected{0x01, 0x00, 0x00, 0x00, 0x00};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(bytes, expected) << int(c.kind) << " in " << int(c.clubCountry);
-        const bool drawsRandom = c.tail.size() == 4;
-        EXPECT_EQ(s.randomValue, drawsRandom ? 6 : 0) << int(c.kind);
+        EXPECT_EQ(s.randomValue, 0) << int(c.kind) << ": the drawn value is only written";
     }
 }
 
-TEST_F(PersonRecords, BinaryWriteStoresItsRulesInTheRecord) {
+// The binary record writes what the game wants (the record as the rules would make it) and
+// leaves the record as it is.
+TEST_F(PersonRecords, BinaryWriteAppliesItsRulesToTheImageOnly) {
     struct Case {
         const char* what;
         uint8_t nationality;
@@ -379,10 +379,16 @@ TEST_F(PersonRecords, BinaryWriteStoresItsRulesInTheRecord) {
         p.SetContractType(c.type);
         p.contractFrom = c.from;
         p.contractUntil = c.until;
-        TwoPass([&](CMemStream& s) { WritePlayerBinary(s, names, p, 0); });
-        EXPECT_EQ(p.playingStyle, c.expectedStyle) << c.what;
-        EXPECT_EQ(p.contract & 1, c.expectedContractBit0) << c.what;
-        EXPECT_EQ(p.termClass, c.expectedTermClass) << c.what;
+        const std::string text = PlayerText(p);
+        const Bytes image = TwoPass([&](CMemStream& s) { WritePlayerBinary(s, names, p, 0); });
+        EXPECT_EQ(PlayerText(p), text) << c.what;
+
+        CPlayer ruled = p;
+        ruled.playingStyle = c.expectedStyle;
+        ruled.contract = static_cast<uint8_t>(ruled.contract | c.expectedContractBit0);
+        ruled.termClass = c.expectedTermClass;
+        EXPECT_EQ(TwoPass([&](CMemStream& s) { WritePlayerBinary(s, names, ruled, 0); }), image)
+            << c.what;
     }
     // A term class already set is kept.
     CPlayer& kept = NewPerson();

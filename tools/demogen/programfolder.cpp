@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "assets/badges.h"
 #include "assets/bigarchivewriter.h"
 #include "base/progress.h"
-#include "base/userinterface.h"
 #include "databaseio/database.h"
 #include "platform/atomicfile.h"
+#include "platform/wholefile.h"
 #include "world/world.h"
 
 #ifndef KADREX_SOURCE_DATA_DIR
@@ -27,13 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+// A shipped input file whole; none when it cannot be read.
+std::optional<std::string> ReadInput(const fs::path& path) {
+    return platform::ReadWholeFile<std::string>(path, platform::ENameCase::kExact);
 }
 
 // Copies the regular files directly inside `from` into `to` (created when missing).
@@ -52,12 +48,12 @@ bool CopyFolderFiles(const fs::path& from, const fs::path& to, std::string& erro
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::string bytes;
-        if (!ReadWholeFile(file, bytes)) {
+        const std::optional<std::string> bytes = ReadInput(file);
+        if (!bytes) {
             error = "cannot read " + file.string();
             return false;
         }
-        if (!platform::WriteFileAtomically(to / file.filename(), bytes)) {
+        if (!platform::WriteFileAtomically(to / file.filename(), *bytes)) {
             error = "cannot write " + (to / file.filename()).string();
             return false;
         }
@@ -159,12 +155,12 @@ bool WriteProgramFolder(const SWorldPlan& plan, const fs::path& dataFolder, cons
     }
     // The shipped inputs first: the world is created from the folder's own country list.
     for (const char* name : {"countries.sav", "MaleNames.txt", "FemaleNames.txt", "Surnames.txt"}) {
-        std::string bytes;
-        if (!ReadWholeFile(dataFolder / "database" / name, bytes)) {
+        const std::optional<std::string> bytes = ReadInput(dataFolder / "database" / name);
+        if (!bytes) {
             error = "cannot read " + (dataFolder / "database" / name).string();
             return false;
         }
-        if (!platform::WriteFileAtomically(database / name, bytes)) {
+        if (!platform::WriteFileAtomically(database / name, *bytes)) {
             error = "cannot write " + (database / name).string();
             return false;
         }
@@ -188,8 +184,7 @@ bool WriteProgramFolder(const SWorldPlan& plan, const fs::path& dataFolder, cons
     world->folder = database;
     world->badgeFolder = database / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    if (Save(*world, progress, ui) != ESaveResult::kSaved) {
+    if (!Save(*world, progress)) {
         error = "cannot save the database into " + database.string();
         return false;
     }

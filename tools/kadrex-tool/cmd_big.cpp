@@ -8,10 +8,9 @@
 #include "assets/bigarchivewriter.h"
 #include "assets/vantorbig.h"
 #include "base/cp1252.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "platform/atomicfile.h"
-#include "readfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::tool {
 namespace {
@@ -37,13 +36,12 @@ const Command kBig{
     Run};
 
 // Opens an archive for the subcommands; on failure returns the reason.
-bool OpenArchive(CVantorBig& big, CScriptedUserInterface& ui, const std::string& path,
-                 std::string& reason) {
+bool OpenArchive(CVantorBig& big, const std::string& path, std::string& reason) {
     if (big.Open(path, true)) {
         return true;
     }
-    reason =
-        ui.messages.empty() ? path + " is not a BIG archive that can be read" : ui.messages.back();
+    reason = big.LastMessage().empty() ? path + " is not a BIG archive that can be read"
+                                       : big.LastMessage();
     return false;
 }
 
@@ -51,10 +49,9 @@ int List(std::span<const std::string> arguments) {
     if (arguments.size() != 1) {
         return Usage(kBig);
     }
-    CScriptedUserInterface ui;
-    CVantorBig big(ui);
+    CVantorBig big;
     std::string reason;
-    if (!OpenArchive(big, ui, arguments[0], reason)) {
+    if (!OpenArchive(big, arguments[0], reason)) {
         return Fail(reason);
     }
     for (int i = 0; i < big.GetCount(); ++i) {
@@ -83,16 +80,15 @@ int Extract(std::span<const std::string> arguments) {
     if (!exact) {
         return Fail("member name " + rest[1] + " cannot be written in Windows-1252");
     }
-    CScriptedUserInterface ui;
-    CVantorBig big(ui);
+    CVantorBig big;
     std::string reason;
-    if (!OpenArchive(big, ui, rest[0], reason)) {
+    if (!OpenArchive(big, rest[0], reason)) {
         return Fail(reason);
     }
     std::vector<uint8_t> data;
     if (!big.Export(name, data, !raw)) {
-        return Fail(ui.messages.empty() ? "member " + rest[1] + " cannot be unpacked"
-                                        : ui.messages.back());
+        return Fail(big.LastMessage().empty() ? "member " + rest[1] + " cannot be unpacked"
+                                              : big.LastMessage());
     }
     if (!platform::WriteFileAtomically(rest[2], std::as_bytes(std::span(data)))) {
         return Fail("cannot write " + rest[2]);
@@ -129,7 +125,8 @@ int Create(std::span<const std::string> arguments) {
         if (!exact) {
             return Fail("member name " + file + " cannot be written in Windows-1252");
         }
-        const std::optional<std::vector<uint8_t>> data = ReadFileBytes(file);
+        const std::optional<std::vector<uint8_t>> data =
+            platform::ReadWholeFile(file, platform::ENameCase::kExact);
         if (!data) {
             return Fail("cannot read " + file);
         }

@@ -11,11 +11,12 @@
 #include "base/cp1252.h"
 #include "base/progress.h"
 #include "base/strings.h"
-#include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
+#include "dbload.h"
 #include "dbsync.h"
+#include "dbtables.h"
 #include "programfolder.h"
 #include "seasoncheck.h"
 #include "shell/mainmenumodel.h"
@@ -29,16 +30,17 @@ namespace fs = std::filesystem;
 
 int Run(std::span<const std::string> arguments);
 
-const Command kDb{
-    "db", "statistics, repair check, copy or synchronisation of database folders",
-    "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
-    "       kadrex-tool db check [--program FOLDER] DIR\n"
-    "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
-    "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
-    "                                   [--season 2006|2005] DIR\n"
-    "       kadrex-tool db sync [--program FOLDER] SOURCE_DB TARGET_DB\n"
-    "                           (--continent N[=M] | --country N[=M|=M:L]\n"
-    "                            | --club C:L[=M|=M:L]) [--options HEX]\n"
+const std::string kDbUsage =
+    std::string(
+        "usage: kadrex-tool db stats [--program FOLDER] DIR\n"
+        "       kadrex-tool db check [--program FOLDER] DIR\n"
+        "       kadrex-tool db copy [--program FOLDER] SRC DST\n"
+        "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
+        "                                   [--season 2006|2005] DIR\n"
+        "       kadrex-tool db sync [--program FOLDER] SOURCE_DB TARGET_DB\n"
+        "                           (--continent N[=M] | --country N[=M|=M:L]\n"
+        "                            | --club C:L[=M|=M:L]) [--options HEX]\n") +
+    kDbTablesUsage +
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
     "       its number, name, leagues, clubs, players, team level, average player\n"
@@ -82,8 +84,16 @@ const Command kDb{
     "and whose script/CupAlloc.txt holds the cup formats. Without the cup formats\n"
     "that its cups name, a database loads with a warning and is not saved (its cups\n"
     "would lose their matchdays, round money and scripts).\n"
-    "Texts are printed as UTF-8.\n",
-    Run};
+    "Texts are printed as UTF-8.\n"
+    "\n"
+    "diff, export-table and import-table compare two databases and take players,\n"
+    "clubs and staff to a CSV table and back; each verb run without its operands\n"
+    "prints its own usage.\n";
+
+const Command kDb{"db",
+                  "statistics, repair check, copy, season check, synchronisation, comparison "
+                  "and tables of databases",
+                  kDbUsage, Run};
 
 // The world a command loads into: named by the program folder's country list when given.
 std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
@@ -191,19 +201,7 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     world->folder = folders[1];
     world->badgeFolder = world->folder / "Badge";
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    switch (Save(*world, progress, ui)) {
-        case ESaveResult::kSaved:
-            return kOk;
-        case ESaveResult::kMissingCupFormats:
-            return Fail("nothing saved into " + folders[1] +
-                        ": its cups would lose their matchdays, round money and scripts; name "
-                        "the program folder whose script/CupAlloc.txt has cup formats " +
-                        CupFormatList(world->missingCupFormats) + " with --program");
-        case ESaveResult::kFailed:
-            break;
-    }
-    return Fail("some files of " + folders[1] + " could not be written");
+    return SaveOutcome(*world, Save(*world, progress), folders[1]);
 }
 
 int Run(std::span<const std::string> arguments) {
@@ -218,6 +216,15 @@ int Run(std::span<const std::string> arguments) {
     if (verb == "season-check") {
         const int code = SeasonCheck(arguments.subspan(1));
         return code == kUsage ? Usage(kDb) : code;
+    }
+    if (verb == "diff") {
+        return DbDiff(arguments.subspan(1));
+    }
+    if (verb == "export-table") {
+        return DbExportTable(arguments.subspan(1));
+    }
+    if (verb == "import-table") {
+        return DbImportTable(arguments.subspan(1));
     }
     const auto split = SplitProgramArguments(arguments.subspan(1));
     if (!split) {

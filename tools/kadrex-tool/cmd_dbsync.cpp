@@ -14,6 +14,7 @@
 #include "command.h"
 #include "databaseio/cupformats.h"
 #include "databaseio/database.h"
+#include "dbload.h"
 #include "dbsync.h"
 #include "programfolder.h"
 #include "shell/databaselist.h"
@@ -197,10 +198,9 @@ int DbSync(std::span<const std::string> arguments) {
     if (!options) {
         return kUsage;
     }
-    std::error_code error;
     for (const std::string& folder : {options->source, options->target}) {
-        if (!fs::is_directory(folder, error)) {
-            return Fail(folder + " is not a folder");
+        if (!IsDatabaseFolder(folder)) {
+            return Fail(folder + " is not a database folder (no Country*.sav)");
         }
     }
     const std::optional<fs::path> program = FindProgramFolder(options->program, options->target);
@@ -238,15 +238,9 @@ int DbSync(std::span<const std::string> arguments) {
     }
 
     CNullProgress progress;
-    CScriptedUserInterface saveMessages;
-    switch (Save(target, progress, saveMessages)) {
-        case ESaveResult::kSaved:
-            break;
-        case ESaveResult::kMissingCupFormats:
-            return Fail("nothing saved into " + options->target +
-                        ": its cups would lose their matchdays, round money and scripts");
-        case ESaveResult::kFailed:
-            return Fail("some files of " + options->target + " could not be written");
+    if (const int saved = SaveOutcome(target, Save(target, progress), options->target);
+        saved != kOk) {
+        return saved;
     }
     if (drop.addedClub != 0) {
         std::cout << "new club " << CountryOf(drop.addedClub) << ':' << LocalNumber(drop.addedClub)

@@ -5,7 +5,7 @@
 #include "assets/tga.h"
 #include "command.h"
 #include "platform/atomicfile.h"
-#include "readfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::tool {
 namespace {
@@ -26,7 +26,8 @@ int Run(std::span<const std::string> arguments) {
     if (arguments.size() != 2 || arguments[0].starts_with("-") || arguments[1].starts_with("-")) {
         return Usage(kImage);
     }
-    const std::optional<std::vector<uint8_t>> tga = ReadFileBytes(arguments[0]);
+    const std::optional<std::vector<uint8_t>> tga =
+        platform::ReadWholeFile(arguments[0], platform::ENameCase::kExact);
     if (!tga) {
         return Fail("cannot read " + arguments[0]);
     }

@@ -13,6 +13,7 @@
 #include "admin/buildreports.h"
 #include "assets/vantorbig.h"
 #include "base/progress.h"
+#include "base/strings.h"
 #include "base/userinterface.h"
 #include "command.h"
 #include "databaseio/database.h"
@@ -151,15 +152,13 @@ int Run(std::span<const std::string> arguments) {
         return Fail("country " + std::to_string(kThinnedCountry) + " was not thinned");
     }
 
-    CVantorBig archive(ui);
-    archive.SetSilent(true);
+    // A missing or damaged archive is no error: the badges then come from the loose files.
+    CVantorBig archive;
     archive.Open(platform::FindCaseInsensitive(program / "badges.big"), true);
-    archive.SetSilent(false);
 
     SMasterBuildSetup setup;
     setup.language = language;
     setup.flags = flags;
-    setup.batch = true;
     setup.namesFolder = platform::FindCaseInsensitive(program / "database");
     setup.outputFile = output;
     CBuildReports reportFiles(reports, language, flags);
@@ -168,7 +167,7 @@ int Run(std::span<const std::string> arguments) {
     CNamePool names;
     CMasterBuild build(*world, names, std::move(setup));
     CNullProgress progress;
-    switch (build.Run(progress, ui)) {
+    switch (build.Run(progress)) {
         case EMasterBuildResult::kWritten:
             std::cout << output.string() << ": " << build.FileSize() << " bytes, "
                       << build.CompleteCountries().size() << " complete countries\n";
@@ -176,8 +175,10 @@ int Run(std::span<const std::string> arguments) {
         case EMasterBuildResult::kNoCompleteCountry:
             return Fail("no completed countries in " + folder.string());
         case EMasterBuildResult::kDeclined:
+            break;
         case EMasterBuildResult::kCannotCreate:
         case EMasterBuildResult::kWriteFailed:
+            ui.Message(Str(798));
             break;
     }
     return Fail("cannot write " + output.string());

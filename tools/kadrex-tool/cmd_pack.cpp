@@ -5,8 +5,8 @@
 
 #include "command.h"
 #include "persistence/codec.h"
-#include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::tool {
 namespace {
@@ -41,7 +41,7 @@ int RunPack(std::span<const std::string> arguments) {
     if (paths.size() != 2) {
         return Usage(kPack);
     }
-    std::optional<std::vector<uint8_t>> source = ReadWholeFile(paths[0]);
+    std::optional<std::vector<uint8_t>> source = platform::ReadWholeFile(paths[0]);
     if (!source) {
         return Fail("cannot read " + paths[0]);
     }

@@ -4,8 +4,8 @@
 
 #include "command.h"
 #include "persistence/codec.h"
-#include "persistence/wholefile.h"
 #include "platform/atomicfile.h"
+#include "platform/wholefile.h"
 
 namespace kadrex::tool {
 namespace {
@@ -23,7 +23,7 @@ int RunUnpack(std::span<const std::string> arguments) {
     if (arguments.size() != 2 || arguments[0].starts_with("-") || arguments[1].starts_with("-")) {
         return Usage(kUnpack);
     }
-    std::optional<std::vector<uint8_t>> block = ReadWholeFile(arguments[0]);
+    std::optional<std::vector<uint8_t>> block = platform::ReadWholeFile(arguments[0]);
     if (!block) {
         return Fail("cannot read " + arguments[0]);
     }

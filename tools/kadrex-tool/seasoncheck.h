@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "command.h"  // kOk, kFound, kFailed, kUsage
+
 namespace kadrex::tool {
 
 // Runs "db season-check" with the arguments behind "season-check": kOk when every country

@@ -22,11 +22,14 @@
 #include "base/strings.h"
 #include "base/uitexts.h"
 #include "competitions/dbleague.h"
+#include "editing/squadcommands.h"
 #include "shell/appcontext.h"
 #include "shell/clubcommands.h"
 #include "shell/databasefolders.h"
 #include "shell/databaseoperations.h"
 #include "shell/databaseselection.h"
+#include "shell/tablecommands.h"
+#include "shell/views/dlgcompare.h"
 #include "shell/views/dlghistory.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
@@ -167,9 +170,9 @@ void DlgMainMenu::BuildWidgets() {
             [this](int section) { SetSortKey(static_cast<EClubSort>(section)); });
 
     clubSettings_ = MakeButton("clubSettings", ui::kBtnClubSettings);
-    MarkNotAvailable(clubSettings_);
+    connect(clubSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnClubSettings);
     squad_ = MakeButton("squad", ui::kBtnSquad);
-    MarkNotAvailable(squad_);
+    connect(squad_, &QPushButton::clicked, this, &DlgMainMenu::OnSquad);
     comparePlayers_ = MakeButton("comparePlayers", ui::kBtnComparePlayers);
     comparePlayers_->hide();  // the comparison is reached from the player views
     auto* clubButtons = new QHBoxLayout;
@@ -301,6 +304,11 @@ void DlgMainMenu::BuildMenus() {
     import_ = MakeAction(file, "actionImport", ui::kCmdImport, QKeySequence(Qt::CTRL | Qt::Key_I));
     export_ = MakeAction(file, "actionExport", ui::kCmdExport, QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
+    exportTable_ = MakeAction(file, "actionExportTable", ui::kCmdExportTable);
+    importTable_ = MakeAction(file, "actionImportTable", ui::kCmdImportTable);
+    connect(exportTable_, &QAction::triggered, this, &DlgMainMenu::OnExportTable);
+    connect(importTable_, &QAction::triggered, this, &DlgMainMenu::OnImportTable);
+    file->addSeparator();
     quit_ = MakeAction(file, "actionQuit", ui::kCmdQuit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(new_, &QAction::triggered, this, &DlgMainMenu::OnNew);
     connect(open_, &QAction::triggered, this, &DlgMainMenu::OnOpen);
@@ -329,6 +337,8 @@ void DlgMainMenu::BuildMenus() {
     synchronise_ = MakeAction(databases, "actionSynchronise", ui::kCmdSynchronise);
     MarkNotAvailable(synchronise_);
     connect(synchronise_, &QAction::triggered, this, &DlgMainMenu::OnSynchronise);
+    compare_ = MakeAction(databases, "actionCompare", ui::kCmdCompare);
+    connect(compare_, &QAction::triggered, this, &DlgMainMenu::OnCompare);
     restoreDefault_ = MakeAction(databases, "actionRestoreDefault", ui::kCmdRestoreDefault);
     databases->addSeparator();
     slotGroup_ = new QActionGroup(this);
@@ -372,9 +382,10 @@ void DlgMainMenu::BuildMenus() {
     clubMenu_->addSeparator();
     saveClub_ = MakeAction(clubMenu_, "actionSaveClub", ui::kCmdSaveClub);
     replaceClub_ = MakeAction(clubMenu_, "actionReplaceClub", ui::kCmdReplaceClub);
-    for (QAction* action : {editClub_, editSquad_, createClub_, deleteClub_}) {
-        MarkNotAvailable(action);
-    }
+    connect(editSquad_, &QAction::triggered, this, &DlgMainMenu::OnSquad);
+    connect(editClub_, &QAction::triggered, this, &DlgMainMenu::OnClubSettings);
+    connect(createClub_, &QAction::triggered, this, &DlgMainMenu::OnCreateClub);
+    connect(deleteClub_, &QAction::triggered, this, &DlgMainMenu::OnDeleteClub);
     connect(removeClubPersons_, &QAction::triggered, this, &DlgMainMenu::OnRemoveClubPersons);
     connect(saveClub_, &QAction::triggered, this, &DlgMainMenu::OnSaveClub);
     connect(replaceClub_, &QAction::triggered, this, &DlgMainMenu::OnReplaceClub);
@@ -467,6 +478,18 @@ bool DlgMainMenu::IsModified() const {
 ClubRef DlgMainMenu::SelectedClub() const {
     const QTreeWidgetItem* item = clubs_->currentItem();
     return item != nullptr ? item->data(0, kRefRole).toUInt() : 0;
+}
+
+void DlgMainMenu::SelectClubInList(ClubRef club) {
+    for (int row = 0; row < clubs_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = clubs_->topLevelItem(row);
+        if (item->data(0, kRefRole).toUInt() == club) {
+            clubs_->setCurrentItem(item);
+            clubs_->scrollToItem(item);
+            UpdateClubCommands();
+            return;
+        }
+    }
 }
 
 void DlgMainMenu::SetSortKey(EClubSort sort) {
@@ -644,6 +667,9 @@ void DlgMainMenu::UpdateCommands() {
     needs(import_, static_cast<bool>(entries_.importWorld), canAdd);
     needs(export_, static_cast<bool>(entries_.exportWorld), World() != nullptr);
     next_->setEnabled(databases.Count() >= 2);
+    exportTable_->setEnabled(World() != nullptr);
+    importTable_->setEnabled(World() != nullptr);
+    compare_->setEnabled(World() != nullptr);
 
     const bool hasDefault = HasDefaultContainer(context_.settings.programFolder);
     needs(restoreDefault_, static_cast<bool>(entries_.importWorld), hasDefault);
@@ -726,7 +752,21 @@ void DlgMainMenu::OnSynchronise() {
 }
 
 void DlgMainMenu::UpdateClubCommands() {
-    const bool club = SelectedClub() != 0;
+    const ClubRef selected = SelectedClub();
+    const bool club = selected != 0;
+    const CWorld* world = World();
+    // A view the program was not given stays disabled and says so.
+    auto needs = [club](auto* command, bool available) {
+        command->setEnabled(available && club);
+        command->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    };
+    needs(editClub_, static_cast<bool>(views_.clubSettings));
+    needs(clubSettings_, static_cast<bool>(views_.clubSettings));
+    needs(editSquad_, static_cast<bool>(views_.squad));
+    needs(squad_, static_cast<bool>(views_.squad));
+    createClub_->setEnabled(world != nullptr && IsCountryIndex(country_) &&
+                            world->Country(country_).ClubCount() < kClubListLimit);
+    deleteClub_->setEnabled(club && LocalNumber(selected) != kNationalTeamLocal);
     removeClubPersons_->setEnabled(club);
     saveClub_->setEnabled(club);
     replaceClub_->setEnabled(club);
@@ -815,8 +855,7 @@ void DlgMainMenu::OnClubContextMenu(const QPoint& position) {
 }
 
 void DlgMainMenu::OnClubActivated() {
-    // The squad view comes with the squad work.
-    ShowNote(FormatText("%s : %s", ui::kBtnSquad, ui::kNotAvailableYet));
+    OnSquad();
 }
 
 // --- database commands ---
@@ -937,6 +976,41 @@ void DlgMainMenu::OnExport() {
     }
 }
 
+void DlgMainMenu::OnExportTable() {
+    const CWorld* world = World();
+    const std::optional<int> choice = world != nullptr ? prompts_.ChooseTable(this) : std::nullopt;
+    if (!choice || *choice < 0 || *choice >= static_cast<int>(ui::kTableChoices.size())) {
+        return;
+    }
+    // Players, clubs, staff; the second three for the selected country only.
+    constexpr ETable tables[] = {ETable::kPlayers, ETable::kClubs, ETable::kStaff};
+    const ETable table = tables[*choice % 3];
+    const int country = *choice >= 3 ? country_ : 0;
+    const std::string name = std::string(TableName(table)) + ".csv";
+    if (const auto file =
+            prompts_.ChooseFileToSave(this, kTableFileFilter, kTableFileExtension, name)) {
+        ExportTableToFile(context_.Ui(), *world, table, country, *file);
+    }
+}
+
+void DlgMainMenu::OnImportTable() {
+    CDocument* document = Document();
+    if (document == nullptr) {
+        return;
+    }
+    if (const auto file = prompts_.ChooseFileToOpen(this, kTableFileFilter, kTableFileExtension)) {
+        ImportTableFromFile(context_.Ui(), *document, *file);  // the document refreshes the window
+    }
+}
+
+void DlgMainMenu::OnCompare() {
+    if (World() == nullptr) {
+        return;
+    }
+    DlgCompare view(context_, prompts_, this);
+    view.exec();
+}
+
 void DlgMainMenu::OnSelectDatabase(int position) {
     if (position >= 0 && static_cast<size_t>(position) < context_.databases.Count()) {
         context_.databases.SelectDatabase(static_cast<size_t>(position));
@@ -1001,6 +1075,49 @@ void DlgMainMenu::OnRemoveClubPersons() {
     const ClubRef club = SelectedClub();
     if (document != nullptr && club != 0) {
         RemoveClubPersons(context_.Ui(), *document, club);  // the document refreshes the window
+    }
+}
+
+void DlgMainMenu::OnClubSettings() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document == nullptr || club == 0 || document->World().FindClub(club) == nullptr) {
+        return;
+    }
+    if (views_.clubSettings) {
+        views_.clubSettings(this, *document, club);
+    }
+}
+
+void DlgMainMenu::OnSquad() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document != nullptr && club != 0 && document->World().FindClub(club) != nullptr &&
+        views_.squad) {
+        views_.squad(this, *document, club);
+    }
+}
+
+void DlgMainMenu::OnCreateClub() {
+    CDocument* document = Document();
+    if (document == nullptr || !IsCountryIndex(country_)) {
+        return;
+    }
+    const std::optional<std::string> name = prompts_.AskNewClubName(this);
+    if (!name || name->empty()) {
+        return;
+    }
+    ClubId created = 0;
+    if (document->Push(CreateClubCommand(country_, Utf8ToCp1252(*name), &created))) {
+        SelectClubInList(created);
+    }
+}
+
+void DlgMainMenu::OnDeleteClub() {
+    CDocument* document = Document();
+    const ClubRef club = SelectedClub();
+    if (document != nullptr && club != 0) {
+        document->Push(DeleteClubCommand(document->World(), club));
     }
 }
 

@@ -70,6 +70,8 @@ public:
     int SelectedCountry() const { return country_; }
     // The selected club's reference, or 0 when none is selected.
     ClubRef SelectedClub() const;
+    // Selects the club's row of the club list, when it is there.
+    void SelectClubInList(ClubRef club);
     EClubSort SortKey() const { return sort_; }
     void SetSortKey(EClubSort sort);
 
@@ -138,6 +140,9 @@ private:
     void OnSaveAs();
     void OnImport();
     void OnExport();
+    void OnExportTable();
+    void OnImportTable();
+    void OnCompare();
     void OnSelectDatabase(int position);
     void OnNextDatabase();
     void OnRestoreDefault();
@@ -145,6 +150,10 @@ private:
     void OnUndo();
     void OnRedo();
     void OnHistory();
+    void OnClubSettings();
+    void OnSquad();
+    void OnCreateClub();
+    void OnDeleteClub();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();
@@ -199,6 +208,9 @@ private:
     QAction* saveAs_ = nullptr;
     QAction* import_ = nullptr;
     QAction* export_ = nullptr;
+    QAction* exportTable_ = nullptr;
+    QAction* importTable_ = nullptr;
+    QAction* compare_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "competitions/competitionid.h"
+#include "world/ids.h"
 
 class QWidget;
 
@@ -16,6 +17,9 @@ class CAppContext;
 class CDocument;
 
 struct SEditorViews {
+    // "Paramètres club": the club editor of a club; "Effectif": its squad view.
+    std::function<void(QWidget* parent, CDocument& document, ClubRef club)> clubSettings;
+    std::function<void(QWidget* parent, CDocument& document, ClubRef club)> squad;
     // "Paramètres continent": the continental settings of the database.
     std::function<void(QWidget* parent, CDocument& document)> continentSettings;
     // "Principales rencontres": the calendar of country 1..206.

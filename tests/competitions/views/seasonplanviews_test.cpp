@@ -124,8 +124,7 @@ TEST_F(SeasonPlanViews, ACalendarClickIsSavedAndReadBack) {
 
     // Saved and loaded again, the matchday stays away.
     CNullProgress progress;
-    CScriptedUserInterface ui;
-    ASSERT_EQ(Save(World(), progress, ui), ESaveResult::kSaved);
+    ASSERT_TRUE(Save(World(), progress));
     auto reloaded = LoadDemo(program.Path());
     const auto* league = reloaded->Competitions().FindAs<CDBLeague>(TopLeagueId(kGermany));
     ASSERT_NE(league, nullptr);

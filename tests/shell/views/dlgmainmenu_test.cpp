@@ -23,10 +23,12 @@
 #include "shell/databasefolders.h"
 #include "shell/longtimeoperation.h"
 #include "shell/views/dlghistory.h"
+#include "shell/views/editorviews.h"
 #include "shell/views/mainmenuprompts.h"
 #include "shell/views/qtext.h"
 #include "support/smallworld.h"
 #include "support/tempdir.h"
+#include "support/views/scriptedprompts.h"
 #include "world/club.h"
 #include "world/country.h"
 #include "world/world.h"
@@ -38,56 +40,11 @@ namespace fs = std::filesystem;
 using test::kGermany;
 using test::TempDir;
 
-// Answers the window's own views from a script and runs long operations without a view.
-class ScriptedPrompts : public CMainMenuPrompts {
-public:
-    std::optional<std::string> AskNewDatabaseName(QWidget*) override {
-        ++newNameAsked;
-        if (newNames.empty()) {
-            return std::nullopt;
-        }
-        auto name = newNames.front();
-        newNames.pop_front();
-        return name;
-    }
-    std::optional<std::string> ChooseDatabaseToOpen(QWidget*, CAppContext&) override {
-        return openName;
-    }
-    bool ChooseSaveAsFolder(QWidget*, CAppContext& context) override {
-        return saveAs && saveAs(context);
-    }
-    std::optional<fs::path> ChooseFileToOpen(QWidget*, std::string_view filter,
-                                             std::string_view extension) override {
-        filters.emplace_back(filter);
-        extensions.emplace_back(extension);
-        return fileToOpen;
-    }
-    std::optional<fs::path> ChooseFileToSave(QWidget*, std::string_view filter,
-                                             std::string_view extension,
-                                             std::string_view) override {
-        filters.emplace_back(filter);
-        extensions.emplace_back(extension);
-        return fileToSave;
-    }
-    void RunLongOperation(QWidget*, CLongtimeOperation& operation) override {
-        ++longOperations;
-        operation.ExecuteSilently();
-    }
-
-    std::deque<std::optional<std::string>> newNames;
-    int newNameAsked = 0;
-    std::optional<std::string> openName;
-    std::function<bool(CAppContext&)> saveAs;
-    std::optional<fs::path> fileToOpen;
-    std::optional<fs::path> fileToSave;
-    std::vector<std::string> filters;
-    std::vector<std::string> extensions;
-    int longOperations = 0;
-};
-
 QString Text(std::string_view utf8) {
     return Utf8(utf8);
 }
+
+using test::ScriptedPrompts;
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -318,7 +275,7 @@ TEST_F(MainWindow, CommandsWithoutTheirWorkAreDisabledAndSaySo) {
          {"actionOpen", "actionSave", "actionSaveAs", "actionImport", "actionExport",
           "actionRestoreDefault", "actionSynchronise", "actionQuickTransfers", "actionSearchPlayer",
           "actionDuplicatePlayers", "actionNationalTeams", "actionFreeAgents", "actionCheckBadges",
-          "actionEditClub", "actionEditSquad", "actionCreateClub", "actionDeleteClub"}) {
+          "actionEditClub", "actionEditSquad"}) {
         QAction* action = Action(name);
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_EQ(action->toolTip(), Text(ui::kNotAvailableYet)) << name;
@@ -371,7 +328,7 @@ TEST_F(MainWindow, SaveRunsTheEntryPointAndClearsTheModifiedFlag) {
     // A world loaded without the formats of its cups is not saved: the user is told why.
     ui.messages.clear();
     context.World()->missingCupFormats = {4};
-    window->SetModified(true);
+    Edit();
     Action("actionSave")->trigger();
     EXPECT_EQ(saves, 3);
     EXPECT_EQ(ui.messages, std::vector<std::string>{MissingCupFormatsRefusal(*context.World())});
@@ -498,6 +455,45 @@ TEST_F(MainWindow, EditsAreUndoneFromTheEditMenuAndListedInTheHistory) {
     EXPECT_FALSE(Action("actionUndo")->isEnabled());
     EXPECT_TRUE(Action("actionRedo")->isEnabled() == false);
     EXPECT_EQ(list->count(), 1);
+}
+
+TEST_F(MainWindow, ClubsAreCreatedDeletedAndOpenedFromTheClubMenu) {
+    std::vector<std::pair<std::string, ClubRef>> opened;
+    SEditorViews views;
+    views.clubSettings = [&](QWidget*, CDocument&, ClubRef club) {
+        opened.emplace_back("club", club);
+    };
+    views.squad = [&](QWidget*, CDocument&, ClubRef club) { opened.emplace_back("squad", club); };
+    Open();
+    window->SetEditorViews(views);
+    SelectCountry(kGermany);
+    const int clubs = World().Country(kGermany).ClubCount();
+
+    prompts.newClubName = "Nouveau Club \u00c9";
+    ASSERT_TRUE(Action("actionCreateClub")->isEnabled());
+    Action("actionCreateClub")->trigger();
+    ASSERT_EQ(World().Country(kGermany).ClubCount(), clubs + 1);
+    const ClubRef created = window->SelectedClub();
+    const CClub* club = World().FindClub(created);
+    ASSERT_NE(club, nullptr) << "the new club is selected";
+    EXPECT_EQ(club->Name(0), "Nouveau Club \xC9") << "the name in every language, as record text";
+    EXPECT_EQ(club->Name(4), "Nouveau Club \xC9");
+
+    Find<QPushButton>("clubSettings")->click();
+    Action("actionEditSquad")->trigger();
+    QTreeWidget* list = Find<QTreeWidget>("clubList");
+    emit list->itemDoubleClicked(list->currentItem(), 0);
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, ClubRef>>{
+                          {"club", created}, {"squad", created}, {"squad", created}}));
+
+    Action("actionDeleteClub")->trigger();
+    EXPECT_EQ(World().Country(kGermany).ClubCount(), clubs);
+    EXPECT_EQ(World().FindClub(created), nullptr);
+    Action("actionUndo")->trigger();
+    EXPECT_NE(World().FindClub(created), nullptr);
+
+    SelectClub(MakeClubId(kGermany, kNationalTeamLocal));
+    EXPECT_FALSE(Action("actionDeleteClub")->isEnabled()) << "the national team stays";
 }
 
 TEST_F(MainWindow, RestoreDefaultNeedsTheDefaultContainerAndAsks) {

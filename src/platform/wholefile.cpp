@@ -1,5 +1,7 @@
-#include "persistence/wholefile.h"
+#include "platform/wholefile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -7,7 +9,7 @@
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 
-namespace kadrex {
+namespace kadrex::platform {
 
 namespace fs = std::filesystem;
 
@@ -19,11 +21,12 @@ struct FileCloser {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
+template <typename Bytes>
+std::optional<Bytes> ReadWholeFile(const fs::path& path, ENameCase nameCase) {
     if (path.empty()) {
         return std::nullopt;
     }
-    const fs::path found = platform::FindCaseInsensitive(path);
+    const fs::path found = nameCase == ENameCase::kAny ? FindCaseInsensitive(path) : path;
     std::error_code ec;
     if (fs::is_directory(found, ec)) {
         return std::nullopt;
@@ -32,20 +35,33 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
     if (!file) {
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
+    // Read until the end rather than trusting the size (the file may change meanwhile); the
+    // size only saves growing the buffer, and one byte more tells the end in one read.
+    constexpr size_t kStep = size_t{1} << 16;
+    const auto size = fs::file_size(found, ec);
+    Bytes bytes;
+    bytes.resize(!ec && size < SIZE_MAX - kStep ? static_cast<size_t>(size) + 1 : kStep);
+    size_t used = 0;
     for (;;) {
-        const size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (got < sizeof buffer) {
+        if (used == bytes.size()) {
+            bytes.resize(bytes.size() + std::max(bytes.size() / 2, kStep));
+        }
+        const size_t wanted = bytes.size() - used;
+        const size_t got = std::fread(bytes.data() + used, 1, wanted, file.get());
+        used += got;
+        if (got < wanted) {
             break;
         }
     }
     if (std::ferror(file.get())) {
         return std::nullopt;
     }
+    bytes.resize(used);
     return bytes;
 }
+
+template std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path&, ENameCase);
+template std::optional<std::string> ReadWholeFile(const fs::path&, ENameCase);
 
 fs::path PathForWriting(const fs::path& path) {
     std::error_code ec;
@@ -59,7 +75,7 @@ fs::path PathForWriting(const fs::path& path) {
         for (size_t i = 0; i < keep; ++i) {
             prefix /= parts[i];
         }
-        const fs::path found = platform::FindCaseInsensitive(prefix);
+        const fs::path found = FindCaseInsensitive(prefix);
         if (!fs::exists(found, ec)) {
             continue;
         }
@@ -78,7 +94,7 @@ bool WriteWholeFile(const fs::path& path, std::span<const uint8_t> bytes, bool c
     }
     const auto data = std::as_bytes(bytes);
     fs::path target = PathForWriting(path);
-    if (platform::WriteFileAtomically(target, data)) {
+    if (WriteFileAtomically(target, data)) {
         return true;
     }
     if (!createFolders || !target.has_parent_path()) {
@@ -89,7 +105,7 @@ bool WriteWholeFile(const fs::path& path, std::span<const uint8_t> bytes, bool c
     if (ec) {
         return false;
     }
-    return platform::WriteFileAtomically(target, data);
+    return WriteFileAtomically(target, data);
 }
 
-}  // namespace kadrex
+}  // namespace kadrex::platform
