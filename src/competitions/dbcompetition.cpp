@@ -74,8 +74,6 @@ CDBCompetition::CDBCompetition(CompetitionId id, CompetitionId rootId, ENodeType
     names.fill(DefaultCompetitionName());
 }
 
-CDBCompetition::~CDBCompetition() = default;
-
 CDBCompetition::CDBCompetition(const CDBCompetition& other)
     : names(other.names),
       scriptStart(other.scriptStart),
@@ -91,6 +89,8 @@ CDBCompetition::CDBCompetition(const CDBCompetition& other)
       type_(other.type_),
       sources_(other.sources_),
       targets_(other.targets_) {}
+
+CDBCompetition::~CDBCompetition() = default;
 
 CDBCompetition& CDBCompetition::operator=(const CDBCompetition& other) {
     // The node stays in its registry; a walk along its links is not the record's.

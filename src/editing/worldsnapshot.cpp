@@ -8,6 +8,20 @@
 
 namespace kadrex {
 
+namespace {
+
+// The ids of the nodes country `country` owns, ascending.
+std::vector<CompetitionId> TreeIds(const CompetitionRegistry& registry, int country) {
+    std::vector<CompetitionId> ids;
+    for (auto it = registry.Nodes().lower_bound(CompetitionId(country, 0, 0));
+         it != registry.Nodes().end() && it->first.Owner() == country; ++it) {
+        ids.push_back(it->first);
+    }
+    return ids;
+}
+
+}  // namespace
+
 SCountryState SCountryState::Of(const CCountry& country) {
     SCountryState state;
     state.names = country.names;
@@ -135,6 +149,16 @@ CWorldSnapshot CWorldSnapshot::Take(const CWorld& world, const SEditScope& scope
             state.countries_.emplace_back(country, SCountryState::Of(world.Country(country)));
         }
     }
+    for (int country : scope.competitionTrees) {
+        CompetitionTree tree;
+        for (CompetitionId id : TreeIds(world.Competitions(), country)) {
+            tree.push_back(world.Competitions().Find(id)->Clone());
+        }
+        state.trees_.emplace_back(country, std::move(tree));
+    }
+    if (scope.rules) {
+        state.rules_ = world.rules;
+    }
     return state;
 }
 
@@ -180,6 +204,19 @@ void CWorldSnapshot::Restore(CWorld& world) const {
     for (const auto& [country, state] : countries_) {
         state.ApplyTo(world.Country(country));
     }
+    for (const auto& [country, tree] : trees_) {
+        // The nodes go back as they were: links and scripts name ids, which stay the same.
+        CompetitionRegistry& registry = world.Competitions();
+        for (CompetitionId id : TreeIds(registry, country)) {
+            registry.Remove(id);
+        }
+        for (const auto& node : tree) {
+            registry.Add(node->Clone());
+        }
+    }
+    if (rules_) {
+        world.rules = *rules_;
+    }
     for (int country : renumber) {
         world.Country(country).RebuildTextNumbering();
     }
@@ -206,6 +243,13 @@ SChangeSet CWorldSnapshot::Changes() const {
             changes.persons.insert(id);
         }
     }
+    for (const auto& [country, tree] : trees_) {
+        changes.countries.insert(country);
+        for (const auto& node : tree) {
+            changes.competitions.insert(node->Id());
+        }
+    }
+    changes.rules = rules_.has_value();
     return changes;
 }
 

@@ -5,16 +5,19 @@
 // a scope and restoring them whole is one mechanism for all of them.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "competitions/competitionid.h"
+#include "competitions/dbcompetition.h"
 #include "editing/changeset.h"
 #include "world/club.h"
 #include "world/country.h"
 #include "world/ids.h"
 #include "world/player.h"
+#include "world/rules.h"
 
 namespace kadrex {
 
@@ -30,6 +33,10 @@ struct SEditScope {
     // A country's own record: its settings, referees, sponsors, country staff, stadiums,
     // additional managers, player pool and national coach (not its clubs).
     std::vector<int> countries;
+    // Every competition node a country owns (its whole tree, cups included), with links,
+    // tables and scripts as they are.
+    std::vector<int> competitionTrees;
+    bool rules = false;  // the world's rules record
 
     void AddClub(ClubRef club) { clubs.push_back(WithoutSecondTeam(club)); }
     // The club and every person of its squad.
@@ -83,6 +90,9 @@ struct SCountryState {
     void ApplyTo(CCountry& country) const;
 };
 
+// Copies of the nodes of one country's tree, in id order.
+using CompetitionTree = std::vector<std::shared_ptr<const CDBCompetition>>;
+
 class CWorldSnapshot {
 public:
     // The state of every record of `scope` in `world`.
@@ -104,6 +114,8 @@ private:
     std::vector<std::pair<CompetitionId, std::optional<std::vector<ClubRef>>>> leagues_;
     std::optional<std::vector<PersonId>> clubless_;
     std::vector<std::pair<int, SCountryState>> countries_;
+    std::vector<std::pair<int, CompetitionTree>> trees_;
+    std::optional<CRules> rules_;
 };
 
 }  // namespace kadrex

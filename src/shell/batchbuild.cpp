@@ -6,7 +6,7 @@
 
 #include "base/strings.h"
 #include "base/uitexts.h"
-#include "competitions/competitionregistry.h"
+#include "competitions/leaguesystem.h"
 #include "databaseio/database.h"
 #include "platform/paths.h"
 #include "shell/databaseoperations.h"
@@ -41,45 +41,10 @@ private:
 }  // namespace
 
 bool ThinCountryClubs(CWorld& world, int country, int limit, CUserInterface& ui) {
-    if (!IsCountryIndex(country)) {
-        return true;
-    }
-    CCountry& home = world.Country(country);
-    std::vector<const CDBCompetition*> competitions;
-    for (const auto& [id, node] : world.Competitions().Nodes()) {
-        if (id.Owner() == country) {
-            competitions.push_back(node.get());
-        }
-    }
-    const auto plays = [&competitions](ClubId id) {
-        for (const CDBCompetition* node : competitions) {
-            if (node->FindTeam(id) >= 0 || node->FindTeam(id | kSecondTeamBit) >= 0) {
-                return true;
-            }
-        }
-        return false;
-    };
-
-    std::vector<ClubId> idle;  // in club-number order, as the club map keeps them
-    int playing = 0;
-    for (const auto& [id, club] : home.Clubs()) {
-        if (plays(id)) {
-            ++playing;
-        } else if (!club->IsNationalTeam()) {
-            idle.push_back(id);
-        }
-    }
-    if (playing > limit) {
+    if (TrimClubs(world, country, limit) == ETrimClubs::kTooManyUsed) {
         ui.Message(ui::kBatchTooManyTeams);
         return false;
     }
-    for (ClubId id : idle) {
-        if (home.ClubCount() <= limit) {
-            break;
-        }
-        home.DeleteClub(id);
-    }
-    home.RebuildTextNumbering();
     return true;
 }
 

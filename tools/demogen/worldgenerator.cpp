@@ -15,9 +15,11 @@
 #include "competitions/competitionregistry.h"
 #include "competitions/competitionscripts.h"
 #include "competitions/countrycompetitions.h"
+#include "competitions/countryrules.h"
 #include "competitions/dbcup.h"
 #include "competitions/dbleague.h"
 #include "competitions/fixturetemplates.h"
+#include "competitions/leaguesystem.h"
 #include "competitions/scriptfiles.h"
 #include "demorandom.h"
 #include "nameforge.h"
@@ -472,6 +474,17 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
                 scriptFolder_.string();
         return false;
     }
+    // The country records its system and the rules of its levels, as the league-system page
+    // does when it applies one.
+    SetSpecificLeagueSystem(country, system);
+    std::array<bool, kLeagueLevels> ruled{};
+    for (const CDBLeague* league : LeaguesOf(world_, index)) {
+        const int level = LeagueLevel(*league);
+        if (level < kLeagueLevels && !ruled[static_cast<size_t>(level)]) {
+            ruled[static_cast<size_t>(level)] = true;
+            SetLevelRelegationRule(country, level, league->relegationRule & 0x1F);
+        }
+    }
 
     // The leagues from the top level down, each filled with new clubs.
     std::vector<CDBLeague*> leagues;
@@ -532,6 +545,11 @@ bool CBuilder::BuildLeagues(CCountry& country, int system, int strength, bool fu
             error = "cannot set up cup format " + std::to_string(plan.allocation);
             return false;
         }
+        SetCupAllocationSetting(country,
+                                plan.kind == kKindFaCup      ? 0
+                                : plan.kind == kKindSuperCup ? kCountryCups - 1
+                                                             : 1,
+                                plan.allocation);
         for (int k = 0; k < kLanguageCount; ++k) {
             cup->names[static_cast<size_t>(k)] = std::string((*plan.names)[static_cast<size_t>(k)]);
         }

@@ -275,6 +275,8 @@ void DlgMainMenu::BuildWidgets() {
             &DlgMainMenu::OnClubContextMenu);
     connect(clubs_, &QTreeWidget::itemDoubleClicked, this, &DlgMainMenu::OnClubActivated);
     connect(clubs_, &QTreeWidget::currentItemChanged, this, &DlgMainMenu::UpdateClubCommands);
+    connect(countrySettings_, &QPushButton::clicked, this, &DlgMainMenu::OnCountrySettings);
+    connect(generalSettings_, &QPushButton::clicked, this, &DlgMainMenu::OnGeneralSettings);
 }
 
 QAction* DlgMainMenu::MakeAction(QMenu* menu, const char* objectName, std::string_view text,
@@ -686,6 +688,11 @@ void DlgMainMenu::UpdateCommands() {
         slots_[i]->setStatusTip(slots_[i]->toolTip());
     }
 
+    for (auto [button, available] : {std::pair{countrySettings_, bool(views_.countrySettings)},
+                                     std::pair{generalSettings_, bool(views_.generalSettings)}}) {
+        button->setEnabled(available && World() != nullptr);
+        button->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
+    }
     writeDatabase_->setEnabled(static_cast<bool>(entries_.buildMaster) && World() != nullptr);
     writeDatabase_->setToolTip(entries_.buildMaster ? QString() : Utf8(ui::kNotAvailableYet));
     continentSettings_->setEnabled(static_cast<bool>(views_.continentSettings) &&
@@ -1066,6 +1073,22 @@ void DlgMainMenu::OnHistory() {
     history_->show();
     history_->raise();
     history_->activateWindow();
+}
+
+// --- settings views ---
+
+void DlgMainMenu::OnCountrySettings() {
+    CDocument* document = Document();
+    // With the country list empty, the command does nothing.
+    if (document != nullptr && views_.countrySettings && IsCountryIndex(country_)) {
+        views_.countrySettings(this, context_, *document, country_);
+    }
+}
+
+void DlgMainMenu::OnGeneralSettings() {
+    if (CDocument* document = Document(); document != nullptr && views_.generalSettings) {
+        views_.generalSettings(this, context_, *document);
+    }
 }
 
 // --- club commands ---

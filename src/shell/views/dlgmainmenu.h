@@ -154,6 +154,8 @@ private:
     void OnSquad();
     void OnCreateClub();
     void OnDeleteClub();
+    void OnCountrySettings();
+    void OnGeneralSettings();
     void OnRemoveClubPersons();
     void OnSaveClub();
     void OnReplaceClub();

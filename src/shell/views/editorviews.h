@@ -26,6 +26,11 @@ struct SEditorViews {
     std::function<void(QWidget* parent, CDocument& document, int country)> calendar;
     // "Calendrier des rencontres": the fixture list of a league.
     std::function<void(QWidget* parent, CDocument& document, CompetitionId league)> fixtureList;
+    // "Paramètres pays": the settings of country `country` of the document's database.
+    std::function<void(QWidget* parent, CAppContext& context, CDocument& document, int country)>
+        countrySettings;
+    // "Paramètres généraux": the general settings of the document's database.
+    std::function<void(QWidget* parent, CAppContext& context, CDocument& document)> generalSettings;
     // "Synchroniser": copies between the open databases (or within one).
     std::function<void(QWidget* parent, CAppContext& context)> synchronise;
 };
