@@ -8,6 +8,7 @@
 #include "competitions/views/competitionviews.h"
 #include "shell/views/editorapp.h"
 #include "world/views/peopleviews.h"
+#include "shell/views/syncviews.h"
 #include "world/views/worldviews.h"
 #endif
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         kadrex::AddCompetitionViews(views);
         kadrex::AddWorldViews(views, context);
         kadrex::AddPeopleViews(views);
+        kadrex::AddSynchronisationView(views);
         return kadrex::RunEditor(context, argc, argv, views);
     };
     editor.fatalMessage = [argc, argv](std::string_view text) {

@@ -1,6 +1,7 @@
 #include "world/country.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -345,6 +346,9 @@ void CopyCountry(CCountry& target, const CCountry& source, uint32_t options) {
         for (ClubId id : old) {
             target.DeleteClub(id);
         }
+        // Source club id -> the id of its copy: the copies get new ids, which need not be the
+        // source's (gaps in the source's numbering close up).
+        std::map<ClubId, ClubId> copies;
         for (const auto& [id, club] : source.Clubs()) {
             if (LocalNumber(id) == kNationalTeamLocal) {
                 continue;
@@ -354,6 +358,40 @@ void CopyCountry(CCountry& target, const CCountry& source, uint32_t options) {
                 break;
             }
             CopyClub(*copy, *club, options);
+            copies.emplace(id, copy->id);
+        }
+        const auto copied = [&copies](ClubRef ref) -> ClubRef {
+            const auto it = copies.find(WithoutSecondTeam(ref));
+            return it != copies.end() ? it->second | (ref & kSecondTeamBit) : 0;
+        };
+        if ((options & clubcopy::kGeneral) != 0) {
+            // Partner and rivals name clubs of the source country: they name the copies.
+            for (const auto& [from, to] : copies) {
+                const CClub& original = *source.FindClub(from);
+                CClub& copy = *target.FindClub(to);
+                copy.partner = copied(original.partner);
+                for (size_t i = 0; i < copy.rivals.size(); ++i) {
+                    copy.rivals[i] = copied(original.rivals[i]);
+                }
+            }
+        }
+        // The copies play where their originals play: each league of the source country that
+        // the target country has too takes the copies of its teams, as far as it has room.
+        if (source.Owner() != nullptr && target.Owner() != nullptr) {
+            for (int number = 0; number < CCountry::kLeagueNumbers; ++number) {
+                const auto* from = source.Owner()->Competitions().FindAs<CDBLeagueBase>(
+                    CompetitionId(source.Index(), kKindLeague, number));
+                auto* to = target.Owner()->Competitions().FindAs<CDBLeagueBase>(
+                    CompetitionId(target.Index(), kKindLeague, number));
+                if (from == nullptr || to == nullptr) {
+                    continue;
+                }
+                for (ClubRef team : from->Teams()) {
+                    if (const ClubRef copy = copied(team); copy != 0) {
+                        to->AddTeam(copy);
+                    }
+                }
+            }
         }
         target.RebuildTextNumbering();
     }

@@ -255,9 +255,11 @@ private:
 // journalists, rule fields, climate, flags, transfer settings, titles, magazine, notes) from
 // `source` to `target`, then by option bit (countrycopy): kClubs deletes every club of the
 // target but its national team (DeleteClub) and copies each source club other than the
-// national team into a new club of the target (CopyClub with the same option bits); kReferees,
-// kStaff, kPlayerPool and kStadiums replace the target's referees, country staff, player pool
-// and stadium list by copies of the source's.
+// national team into a new club of the target (CopyClub with the same option bits): with
+// clubcopy::kGeneral the copies' partners and rivals name the copies of the originals' ones,
+// and in each league number that both countries have the copies take their originals' places
+// as far as the league has room; kReferees, kStaff, kPlayerPool and kStadiums replace the
+// target's referees, country staff, player pool and stadium list by copies of the source's.
 void CopyCountry(CCountry& target, const CCountry& source, uint32_t options);
 
 }  // namespace kadrex

@@ -16,6 +16,7 @@
 #include "databaseio/database.h"
 #include "dbcheckbadges.h"
 #include "dbload.h"
+#include "dbsync.h"
 #include "dbtables.h"
 #include "mapping.h"
 #include "programfolder.h"
@@ -49,7 +50,10 @@ const std::string kDbUsage =
         "                             [--format tsv|aligned|xml]\n"
         "       kadrex-tool db check-badges PROGRAM_DIR\n"
         "       kadrex-tool db season-check [--program FOLDER] [--country N]\n"
-        "                                   [--season 2006|2005] DIR\n") +
+        "                                   [--season 2006|2005] DIR\n"
+        "       kadrex-tool db sync [--program FOLDER] SOURCE_DB TARGET_DB\n"
+        "                           (--continent N[=M] | --country N[=M|=M:L]\n"
+        "                            | --club C:L[=M|=M:L]) [--options HEX]\n") +
     kDbTablesUsage + kDbMappingUsage +
     "\n"
     "stats  loads the database folder DIR and prints, for each country that has clubs,\n"
@@ -88,6 +92,23 @@ const std::string kDbUsage =
     "       one line without competition saying \"Aucune erreur trouvée\". Exit code\n"
     "       3 when a problem was found. Needs the program folder (--program, or the\n"
     "       parent of DIR) for the cup formats and the international days.\n"
+    "sync   copies from the database folder SOURCE_DB into TARGET_DB what the view\n"
+    "       \"Synchroniser bases de données\" copies when an entry is dropped onto\n"
+    "       another, and saves TARGET_DB (each file replaced only when written whole;\n"
+    "       SOURCE_DB is never written). --continent N copies every country that both\n"
+    "       databases place on continent N (0 Europe, 1 South America, 2 North\n"
+    "       America, 3 Africa, 4 Asia, 5 Oceania) onto the same country; --country N\n"
+    "       copies country N onto country N; --club C:L copies club L (65535: the\n"
+    "       national team) of country C onto the same club. \"=\" names another target:\n"
+    "       a continent or a country, or a club as M:L. A club onto a country goes onto\n"
+    "       its club of the same name, or becomes a new club of it (with every option;\n"
+    "       its number is printed as \"new club M:L\"). --options gives the option bits\n"
+    "       in hexadecimal: for continents and countries 02 general, 04 juniors, 08\n"
+    "       referees, 10 stadiums, 20 country staff, 40 clubs (default 7E); for clubs\n"
+    "       0002 general through 4000 staff as in the view (default 7FFE). Entries of\n"
+    "       different levels are refused with the text of string 846, different\n"
+    "       continents with string 847 (exit code 1). Needs the program folder\n"
+    "       (--program, or the parent of TARGET_DB) for the continents of the countries.\n"
     "\n"
     "--program names the program folder whose database/countries.sav names the\n"
     "countries (countries without a file then keep the list's names and languages)\n"
@@ -101,11 +122,10 @@ const std::string kDbUsage =
     "persons and clubs up in the ID mapping tables. Each verb run without its\n"
     "operands prints its own usage.\n";
 
-const Command kDb{
-    "db",
-    "statistics, repair check, copy, season check, badge check, comparison and tables "
-    "of a database",
-    kDbUsage, Run};
+const Command kDb{"db",
+                  "statistics, repair check, copy, season check, badge check, synchronisation, "
+                  "comparison and tables of databases",
+                  kDbUsage, Run};
 
 // The world a command loads into: named by the program folder's country list when given.
 std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
@@ -223,6 +243,10 @@ int Run(std::span<const std::string> arguments) {
     const std::string& verb = arguments[0];
     if (verb == "check-badges") {
         return CheckBadgesCommand(arguments.subspan(1));
+    }
+    if (verb == "sync") {
+        const int code = DbSync(arguments.subspan(1));
+        return code == kUsage ? Usage(kDb) : code;
     }
     if (verb == "season-check") {
         const int code = SeasonCheck(arguments.subspan(1));

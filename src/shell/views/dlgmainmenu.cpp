@@ -353,6 +353,7 @@ void DlgMainMenu::BuildMenus() {
                        QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     synchronise_ = MakeAction(databases, "actionSynchronise", ui::kCmdSynchronise);
     MarkNotAvailable(synchronise_);
+    connect(synchronise_, &QAction::triggered, this, &DlgMainMenu::OnSynchronise);
     compare_ = MakeAction(databases, "actionCompare", ui::kCmdCompare);
     connect(compare_, &QAction::triggered, this, &DlgMainMenu::OnCompare);
     restoreDefault_ = MakeAction(databases, "actionRestoreDefault", ui::kCmdRestoreDefault);
@@ -735,6 +736,8 @@ void DlgMainMenu::UpdateCommands() {
         action->setToolTip(available ? QString() : Utf8(ui::kNotAvailableYet));
         action->setStatusTip(action->toolTip());
     }
+    // Copies go between two open databases, or within the one open.
+    needs(synchronise_, static_cast<bool>(views_.synchronise), databases.Count() >= 1);
     UpdateClubCommands();
 }
 
@@ -783,6 +786,12 @@ void DlgMainMenu::OnCountryContextMenu(const QPoint& position) {
 void DlgMainMenu::OnContinentSettings() {
     if (CDocument* document = Document(); document != nullptr && views_.continentSettings) {
         views_.continentSettings(this, *document);
+    }
+}
+
+void DlgMainMenu::OnSynchronise() {
+    if (views_.synchronise && context_.databases.Count() >= 1) {
+        views_.synchronise(this, context_);
     }
 }
 

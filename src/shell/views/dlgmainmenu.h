@@ -140,6 +140,7 @@ private:
     void OnClubContextMenu(const QPoint& position);
     void OnCountryContextMenu(const QPoint& position);
     void OnContinentSettings();
+    void OnSynchronise();
     void OnClubActivated();
     // Opens a person view with the window's selection.
     void OnPersonView(SEditorViews::PersonView SEditorViews::*view);

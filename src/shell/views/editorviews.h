@@ -58,6 +58,8 @@ struct SEditorViews {
     PersonView nationalTeams;     // "Sélections nationales"
     PersonView freeAgents;        // "Agents libres"
     PersonView comparePlayers;    // "Comparer joueurs"
+    // "Synchroniser": copies between the open databases (or within one).
+    std::function<void(QWidget* parent, CAppContext& context)> synchronise;
 };
 
 }  // namespace kadrex
