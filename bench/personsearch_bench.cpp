@@ -107,7 +107,7 @@ void Sort(benchmark::State& state, EPersonOrder order) {
     for (auto _ : state) {
         auto rows = everyone;
         SortRowsByPerson(rows, order, false,
-                         [&world](const SPersonRow& row) { return world.FindPerson(row.person); });
+                         [&world](const SFoundPerson& row) { return world.FindPerson(row.person); });
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(everyone.size()));

@@ -28,7 +28,7 @@ COperationCommand::Operation Reporting(ESquadResult* result, Operation operation
 
 }  // namespace
 
-std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SPersonRow& row,
+std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SFoundPerson& row,
                                                  ESquadResult* result) {
     SEditScope scope;
     scope.AddClub(club);
@@ -44,7 +44,7 @@ std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SPersonRow&
                          }));
 }
 
-std::unique_ptr<CCommand> MoveFoundPersonCommand(const SPersonRow& row, ClubRef destination,
+std::unique_ptr<CCommand> MoveFoundPersonCommand(const SFoundPerson& row, ClubRef destination,
                                                  ESquadResult* result) {
     SEditScope scope;
     scope.AddClub(destination);
@@ -60,7 +60,7 @@ std::unique_ptr<CCommand> MoveFoundPersonCommand(const SPersonRow& row, ClubRef 
                          }));
 }
 
-std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SPersonRow& row, ESquadResult* result) {
+std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SFoundPerson& row, ESquadResult* result) {
     SEditScope scope;
     if (row.HasClub()) {
         scope.AddClub(row.club);

@@ -20,13 +20,13 @@ class CWorld;
 // The result list of the player search (world/personsearch.h); `result`, when given, receives
 // how the operation ended.
 // "Signer joueur" of the row's person into `club`.
-std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SPersonRow& row,
+std::unique_ptr<CCommand> SignFoundPersonCommand(ClubRef club, const SFoundPerson& row,
                                                  ESquadResult* result = nullptr);
 // "Déplacer joueur vers club" of the row's person to `destination`.
-std::unique_ptr<CCommand> MoveFoundPersonCommand(const SPersonRow& row, ClubRef destination,
+std::unique_ptr<CCommand> MoveFoundPersonCommand(const SFoundPerson& row, ClubRef destination,
                                                  ESquadResult* result = nullptr);
 // "Supprimer joueur" of the row's person.
-std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SPersonRow& row,
+std::unique_ptr<CCommand> DeleteFoundPersonCommand(const SFoundPerson& row,
                                                    ESquadResult* result = nullptr);
 
 // "Retirer de la sélection nationale": the selection flag of each person cleared. Refused when

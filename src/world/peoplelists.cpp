@@ -78,7 +78,7 @@ std::vector<std::string> SearchResultColumns() {
             RecordText(ui::kColDuplicateClub), RecordText(ui::kColCountry)};
 }
 
-std::vector<std::string> SearchResultCells(const CWorld& world, const SPersonRow& row,
+std::vector<std::string> SearchResultCells(const CWorld& world, const SFoundPerson& row,
                                            int language) {
     const CPlayer* person = world.FindPerson(row.person);
     std::vector<std::string> cells;
@@ -91,13 +91,13 @@ std::vector<std::string> SearchResultCells(const CWorld& world, const SPersonRow
     return cells;
 }
 
-SListTable SearchResultTable(const CWorld& world, const std::vector<SPersonRow>& rows,
+SListTable SearchResultTable(const CWorld& world, const std::vector<SFoundPerson>& rows,
                              int language) {
     SListTable table;
     table.title = RecordText(ui::kMenuSearchResults);
     table.columns = SearchResultColumns();
     table.rows.reserve(rows.size());
-    for (const SPersonRow& row : rows) {
+    for (const SFoundPerson& row : rows) {
         table.rows.push_back(SearchResultCells(world, row, language));
     }
     return table;

@@ -37,9 +37,9 @@ std::vector<int> AvailableShirtNumbers(const CWorld& world, ClubRef club);
 // Search results: display name, first name, surname, club and the club's country code (both
 // empty for a person without club). Rows whose person is gone show empty names.
 std::vector<std::string> SearchResultColumns();
-std::vector<std::string> SearchResultCells(const CWorld& world, const SPersonRow& row,
+std::vector<std::string> SearchResultCells(const CWorld& world, const SFoundPerson& row,
                                            int language);
-SListTable SearchResultTable(const CWorld& world, const std::vector<SPersonRow>& rows,
+SListTable SearchResultTable(const CWorld& world, const std::vector<SFoundPerson>& rows,
                              int language);
 
 // Duplicate pairs: "Surname, First name", then for each person "Club (CODE)", birth date and

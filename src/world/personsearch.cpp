@@ -41,10 +41,10 @@ bool CPersonMatcher::Matches(const CPlayer& person) const {
     return !person.pseudonym.empty() && FieldMatches(person.pseudonym.view(), third_);
 }
 
-std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& search) {
+std::vector<SFoundPerson> SearchPersons(const CWorld& world, const SPersonSearch& search) {
     const CPersonMatcher matcher(search);
     CPersonCursor persons(world);
-    std::vector<SPersonRow> rows;
+    std::vector<SFoundPerson> rows;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         for (const auto& [id, club] : world.Country(n).Clubs()) {
             for (PersonId person : club->squad.Ids()) {
@@ -64,7 +64,7 @@ std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& 
     return rows;
 }
 
-ESquadResult SignFoundPerson(CWorld& world, ClubRef club, const SPersonRow& row) {
+ESquadResult SignFoundPerson(CWorld& world, ClubRef club, const SFoundPerson& row) {
     if (row.HasClub()) {
         return SignPerson(world, club, row.club, row.person);
     }
@@ -87,7 +87,7 @@ ESquadResult SignFoundPerson(CWorld& world, ClubRef club, const SPersonRow& row)
     return ESquadResult::kDone;
 }
 
-ESquadResult MoveFoundPerson(CWorld& world, const SPersonRow& row, ClubRef destination) {
+ESquadResult MoveFoundPerson(CWorld& world, const SFoundPerson& row, ClubRef destination) {
     if (row.HasClub()) {
         return TransferPerson(world, row.club, row.person, destination);
     }
@@ -95,7 +95,7 @@ ESquadResult MoveFoundPerson(CWorld& world, const SPersonRow& row, ClubRef desti
     return TransferClubless(world, persons, destination).result;
 }
 
-ESquadResult DeleteFoundPerson(CWorld& world, const SPersonRow& row) {
+ESquadResult DeleteFoundPerson(CWorld& world, const SFoundPerson& row) {
     if (!row.HasClub()) {
         return ESquadResult::kNoClub;
     }

@@ -22,12 +22,12 @@ struct SPersonSearch {
 };
 
 // One person found, and where he stands.
-struct SPersonRow {
+struct SFoundPerson {
     PersonId person = 0;
     ClubId club = 0;  // 0: the players-without-club list
 
     bool HasClub() const { return club != 0; }
-    friend bool operator==(const SPersonRow&, const SPersonRow&) = default;
+    friend bool operator==(const SFoundPerson&, const SFoundPerson&) = default;
 };
 
 // The criteria in their search form, for matching many persons.
@@ -48,7 +48,7 @@ private:
 // Every match: the squads of all clubs of countries 1..206 in country, club id and squad order
 // (national teams included), then the players-without-club list in its order. A person standing
 // in two places is found in each. Squad entries naming no person are passed over.
-std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& search);
+std::vector<SFoundPerson> SearchPersons(const CWorld& world, const SPersonSearch& search);
 
 // The commands of the result list, on the person of a row (see world/squadoperations.h for
 // what each refusal means; a refusal changes nothing).
@@ -58,18 +58,18 @@ std::vector<SPersonRow> SearchPersons(const CWorld& world, const SPersonSearch& 
 // his team byte kept, and leaves the players-without-club list.
 // Changes: the squads of both clubs, or the club's squad and the players-without-club list; the
 // person's first shirt number and joined year.
-ESquadResult SignFoundPerson(CWorld& world, ClubRef club, const SPersonRow& row);
+ESquadResult SignFoundPerson(CWorld& world, ClubRef club, const SFoundPerson& row);
 
 // "Déplacer joueur vers club": a person of a club is transferred (TransferPerson); a person
 // without club goes to the destination as "Transférer vers club" of the players-without-club
 // list takes him (TransferClubless).
 // Changes: the squads of both clubs, or the destination's squad and the players-without-club
 // list; the person's shirt number, joined year and team as those operations change them.
-ESquadResult MoveFoundPerson(CWorld& world, const SPersonRow& row, ClubRef destination);
+ESquadResult MoveFoundPerson(CWorld& world, const SFoundPerson& row, ClubRef destination);
 
 // "Supprimer joueur": the person leaves his club's squad and the registry unless the
 // players-without-club list also holds him (DeleteSquadEntry); a row without club is refused
 // with kNoClub. Changes: the club's squad; deletes the person from the registry.
-ESquadResult DeleteFoundPerson(CWorld& world, const SPersonRow& row);
+ESquadResult DeleteFoundPerson(CWorld& world, const SFoundPerson& row);
 
 }  // namespace kadrex

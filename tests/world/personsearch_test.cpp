@@ -42,7 +42,7 @@ protected:
 
     std::vector<PersonId> Found(const SPersonSearch& search) const {
         std::vector<PersonId> ids;
-        for (const SPersonRow& row : SearchPersons(*world, search)) {
+        for (const SFoundPerson& row : SearchPersons(*world, search)) {
             ids.push_back(row.person);
         }
         return ids;
@@ -83,9 +83,9 @@ TEST_F(PersonSearch, RowsNameTheClubOrNoneAndSkipMissingPersons) {
     world->Country(14).FindClub(berlinId)->AddPerson(999999);  // names no person
     const auto rows = SearchPersons(*world, {"", "M\xFCller", ""});
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (SPersonRow{mueller, berlinId}));
-    EXPECT_EQ(rows[1], (SPersonRow{muller, madridId}));
-    EXPECT_EQ(rows[2], (SPersonRow{clubless, 0}));
+    EXPECT_EQ(rows[0], (SFoundPerson{mueller, berlinId}));
+    EXPECT_EQ(rows[1], (SFoundPerson{muller, madridId}));
+    EXPECT_EQ(rows[2], (SFoundPerson{clubless, 0}));
     EXPECT_FALSE(rows[2].HasClub());
 
     // A person in a squad and in the list is found in both places.

@@ -104,7 +104,7 @@ int Run(std::span<const std::string> arguments) {
     auto rows = SearchPersons(*world, search);
     if (order) {
         SortRowsByPerson(rows, *order, false,
-                         [&world](const SPersonRow& row) { return world->FindPerson(row.person); });
+                         [&world](const SFoundPerson& row) { return world->FindPerson(row.person); });
     }
     if (!PrintList(SearchResultTable(*world, rows, world->language), form)) {
         return Fail("cannot write the list");

@@ -159,7 +159,7 @@ void DlgPlayerSearch::Search() {
     UpdateCommands();
 }
 
-const SPersonRow* DlgPlayerSearch::CurrentResult() const {
+const SFoundPerson* DlgPlayerSearch::CurrentResult() const {
     const int row = CurrentRow(table_);
     if (row < 0 || row >= static_cast<int>(rows_.size()) || SelectedRows(table_).empty()) {
         return nullptr;
@@ -171,7 +171,7 @@ void DlgPlayerSearch::Refresh() {
     if (!searched_) {
         return;
     }
-    const SPersonRow* current = CurrentResult();
+    const SFoundPerson* current = CurrentResult();
     const PersonId selected = current != nullptr ? current->person : 0;
     const int row = CurrentRow(table_);
     rows_ = SearchPersons(document_.World(), criteria_);
@@ -181,7 +181,7 @@ void DlgPlayerSearch::Refresh() {
 }
 
 void DlgPlayerSearch::SelectPerson(PersonId person, int fallbackRow) {
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [person](const SPersonRow& row) {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [person](const SFoundPerson& row) {
         return row.person == person;
     });
     if (person != 0 && found != rows_.end()) {
@@ -193,7 +193,7 @@ void DlgPlayerSearch::SelectPerson(PersonId person, int fallbackRow) {
 }
 
 void DlgPlayerSearch::Sort(int column, Qt::SortOrder order) {
-    const SPersonRow* current = CurrentResult();
+    const SFoundPerson* current = CurrentResult();
     const PersonId selected = current != nullptr ? current->person : 0;
     sortColumn_ = column;
     sortOrder_ = order;
@@ -209,15 +209,15 @@ void DlgPlayerSearch::Order() {
     const CWorld& world = document_.World();
     const bool descending = sortOrder_ == Qt::DescendingOrder;
     if (sortColumn_ == kClub || sortColumn_ == kCountry) {
-        auto key = [&](const SPersonRow& row) {
+        auto key = [&](const SFoundPerson& row) {
             return sortColumn_ == kClub
                        ? ClubName(world, row.club, language_)
                        : (row.HasClub() ? CountryCode(world, CountryOf(row.club), language_)
                                         : std::string());
         };
-        std::vector<std::pair<std::string, SPersonRow>> keyed;
+        std::vector<std::pair<std::string, SFoundPerson>> keyed;
         keyed.reserve(rows_.size());
-        for (const SPersonRow& row : rows_) {
+        for (const SFoundPerson& row : rows_) {
             keyed.emplace_back(key(row), row);
         }
         std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
@@ -229,13 +229,13 @@ void DlgPlayerSearch::Order() {
         return;
     }
     SortRowsByPerson(rows_, kColumnOrders[sortColumn_], descending,
-                     [&world](const SPersonRow& row) { return world.FindPerson(row.person); });
+                     [&world](const SFoundPerson& row) { return world.FindPerson(row.person); });
 }
 
 void DlgPlayerSearch::ShowRows() {
     const CWorld& world = document_.World();
     model_->Reset(static_cast<int>(rows_.size()), [this, &world](int row, int column) {
-        const SPersonRow& r = rows_[static_cast<size_t>(row)];
+        const SFoundPerson& r = rows_[static_cast<size_t>(row)];
         const CPlayer* person = world.FindPerson(r.person);
         if (column == kClub) {
             return FromRecord(ClubName(world, r.club, language_));
@@ -276,7 +276,7 @@ void DlgPlayerSearch::ShowRows() {
 }
 
 void DlgPlayerSearch::UpdateCommands() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     sign_->setEnabled(row != nullptr && fromClub_ != 0 && row->club != fromClub_);
     move_->setEnabled(row != nullptr);
     delete_->setEnabled(row != nullptr && row->HasClub());
@@ -286,18 +286,18 @@ void DlgPlayerSearch::UpdateCommands() {
 }
 
 void DlgPlayerSearch::OnSign() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     if (row != nullptr && fromClub_ != 0) {
         document_.Push(SignFoundPersonCommand(fromClub_, *row));
     }
 }
 
 void DlgPlayerSearch::OnMove() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     if (row == nullptr) {
         return;
     }
-    const SPersonRow chosen = *row;
+    const SFoundPerson chosen = *row;
     const int country = chosen.HasClub() ? CountryOf(chosen.club) : CountryOf(fromClub_);
     const auto destination = prompts_.ChooseClub(this, document_.World(), language_, country);
     if (destination) {
@@ -306,21 +306,21 @@ void DlgPlayerSearch::OnMove() {
 }
 
 void DlgPlayerSearch::OnDelete() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     if (row != nullptr && row->HasClub()) {
         document_.Push(DeleteFoundPersonCommand(*row));
     }
 }
 
 void DlgPlayerSearch::OnShowClub() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     if (row != nullptr && row->HasClub() && showClub_) {
         showClub_(row->club);
     }
 }
 
 void DlgPlayerSearch::OnCompare() {
-    const SPersonRow* row = CurrentResult();
+    const SFoundPerson* row = CurrentResult();
     if (row == nullptr) {
         return;
     }

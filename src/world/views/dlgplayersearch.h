@@ -36,9 +36,9 @@ public:
 
     // Runs the search with the criteria of the fields.
     void Search();
-    const std::vector<SPersonRow>& Rows() const { return rows_; }
+    const std::vector<SFoundPerson>& Rows() const { return rows_; }
     // The row of the result list the commands work on, or nullptr.
-    const SPersonRow* CurrentResult() const;
+    const SFoundPerson* CurrentResult() const;
 
     QLineEdit* FirstNameField() const { return first_; }
     QLineEdit* SurnameField() const { return surname_; }
@@ -78,7 +78,7 @@ private:
     ShowClubLink showClub_;
     SPersonSearch criteria_;
     bool searched_ = false;
-    std::vector<SPersonRow> rows_;
+    std::vector<SFoundPerson> rows_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     QLineEdit* first_;

@@ -141,7 +141,7 @@ TEST_F(PeopleViews, SearchFromAClubSignsAFoundPlayerAndUndoPutsHimBack) {
     view.SearchButton()->click();
     const auto& rows = view.Rows();
     const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&](const SPersonRow& r) { return r.person == wanted.id; });
+                                    [&](const SFoundPerson& r) { return r.person == wanted.id; });
     ASSERT_NE(found, rows.end());
     EXPECT_EQ(found->club, other.id);
     Select(view.Table(), static_cast<int>(found - rows.begin()));
@@ -180,7 +180,7 @@ TEST_F(PeopleViews, SearchListsSeveralCountriesSortsByHeaderAndShowsTheClub) {
     const auto rows = view.Rows();
     ASSERT_GT(rows.size(), 10u);
     std::set<int> countries;
-    for (const SPersonRow& row : rows) {
+    for (const SFoundPerson& row : rows) {
         countries.insert(CountryOf(row.club));
     }
     EXPECT_GT(countries.size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(PeopleViews, SearchMovesAndDeletesThePlayerOfARow) {
     view.FirstNameField()->setText(FromRecord(moved.firstName.view()));
     view.Search();
     const auto row = std::find_if(view.Rows().begin(), view.Rows().end(),
-                                  [id](const SPersonRow& r) { return r.person == id; });
+                                  [id](const SFoundPerson& r) { return r.person == id; });
     ASSERT_NE(row, view.Rows().end());
     Select(view.Table(), static_cast<int>(row - view.Rows().begin()));
 
