@@ -56,6 +56,23 @@ constexpr std::array<WeightRow, CPlayer::kPositionCount> ParseWeights() {
 
 constexpr std::array<WeightRow, CPlayer::kPositionCount> kWeights4 = ParseWeights();
 
+// The sum of each weight row, in quarters; never 0.
+constexpr std::array<int, CPlayer::kPositionCount> WeightSums(
+    const std::array<WeightRow, CPlayer::kPositionCount>& rows) {
+    std::array<int, CPlayer::kPositionCount> sums{};
+    for (size_t p = 0; p < rows.size(); ++p) {
+        for (uint8_t w : rows[p]) {
+            sums[p] += w;
+        }
+        if (sums[p] == 0) {
+            throw "a weight row needs a weight";
+        }
+    }
+    return sums;
+}
+
+constexpr std::array<int, CPlayer::kPositionCount> kWeightSums4 = WeightSums(kWeights4);
+
 // The side of a position: 1 for the left-side positions ArG, ALG, MG and AlG, else 0.
 constexpr int SideOf(int position) {
     return (position == 3 || position == 7 || position == 11 || position == 14) ? 1 : 0;
@@ -206,26 +223,23 @@ int PositionStrength(const CPlayer& player, int position) {
     }
     const WeightRow& row = kWeights4[static_cast<size_t>(position - 1)];
     const int foot = player.Foot();
-    double footFactor = 1.0;
+    // The weights are given in quarters; a side the preferred foot does not serve halves them.
+    int eighths = 0;
     if (foot != 2 && foot != 3) {
         const int side = SideOf(position);
-        if (side != 0 && side != foot) {
-            footFactor = 0.5;
-        }
+        eighths = (side != 0 && side != foot) ? 1 : 0;
     }
-    // The accumulator is truncated at every step, as the game computes it.
+    const int shift = 2 + eighths;
+    // The game adds attribute x weight x foot factor to the accumulator and truncates it at
+    // every step. Every term is a whole number of quarters or eighths and never negative, so
+    // truncating the running sum equals adding the terms truncated one by one: the same
+    // integers, without a chain of conversions through floating point.
     int accumulated = 0;
-    double weightSum = 0.0;
-    for (int i = 0; i < CPlayer::kAttributeCount; ++i) {
-        const double weight = row[static_cast<size_t>(i)] / 4.0;
-        accumulated = static_cast<int>(
-            player.attributes[static_cast<size_t>(i)] * weight * footFactor + accumulated);
-        weightSum += weight;
+    for (size_t i = 0; i < row.size(); ++i) {
+        accumulated += (player.attributes[i] * row[i]) >> shift;
     }
-    if (accumulated < 0) {
-        return 0;
-    }
-    return static_cast<int>(accumulated / weightSum);
+    // accumulated / (sum of weights / 4), truncated; exact in integers.
+    return 4 * accumulated / kWeightSums4[static_cast<size_t>(position - 1)];
 }
 
 int Rating(const CPlayer& player) {
@@ -240,11 +254,7 @@ double PositionWeightSum(int position) {
     if (position < 1 || position > CPlayer::kPositionCount) {
         return 0.0;
     }
-    double sum = 0.0;
-    for (uint8_t w : kWeights4[static_cast<size_t>(position - 1)]) {
-        sum += w / 4.0;
-    }
-    return sum;
+    return kWeightSums4[static_cast<size_t>(position - 1)] / 4.0;
 }
 
 double PositionWeight(int position, int attribute) {

@@ -128,6 +128,40 @@ TEST(PositionStrength, AccumulatorIsTruncatedAtEachStep) {
     EXPECT_EQ(PositionStrength(p, 1), 0);
 }
 
+
+TEST(PositionStrength, AgreesWithTheGamesStepwiseComputation) {
+    // The game's form: a floating-point accumulator truncated after every weighted attribute,
+    // divided by the weight sum. Players with attributes over the whole byte range, each foot.
+    const auto stepwise = [](const CPlayer& player, int position) {
+        const int foot = player.Foot();
+        const bool left = position == 3 || position == 7 || position == 11 || position == 14;
+        const double footFactor = (foot != 2 && foot != 3 && left && foot != 1) ? 0.5 : 1.0;
+        int accumulated = 0;
+        for (int i = 0; i < CPlayer::kAttributeCount; ++i) {
+            accumulated = static_cast<int>(player.attributes[static_cast<size_t>(i)] *
+                                               PositionWeight(position, i) * footFactor +
+                                           accumulated);
+        }
+        return static_cast<int>(accumulated / PositionWeightSum(position));
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint8_t>(seed >> 16);
+    };
+    for (int n = 0; n < 400; ++n) {
+        CPlayer player;
+        const uint8_t ceiling = n % 2 == 0 ? 100 : 255;
+        for (uint8_t& value : player.attributes) {
+            value = static_cast<uint8_t>(next() % (ceiling + 1));
+        }
+        player.SetFoot(n % 4);
+        for (int position = 1; position <= CPlayer::kPositionCount; ++position) {
+            ASSERT_EQ(PositionStrength(player, position), stepwise(player, position))
+                << "player " << n << " position " << position;
+        }
+    }
+}
 TEST(TermClass, ByContractLength) {
     const std::pair<int64_t, uint8_t> cases[] = {{90, 21}, {30, 20},  {200, 19}, {60, 20},
                                                  {61, 21}, {120, 21}, {121, 19}, {-5, 20}};

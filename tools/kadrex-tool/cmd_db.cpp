@@ -179,16 +179,20 @@ int Stats(const std::string& program, const std::vector<std::string>& folders) {
     }
     auto world = NewWorld(program);
     Load(*world, folders[0]);
+    // The total adds the countries up in their order, as WorldStatistics does, without
+    // rating every player a second time.
+    SMainMenuStatistics total;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         const CCountry& country = world->Country(n);
+        const SMainMenuStatistics stats = CountryStatistics(*world, n);
+        total += stats;
         if (country.ClubCount() == 0) {
             continue;
         }
-        std::cout << StatsLine(std::to_string(n) + '\t' + Cp1252ToUtf8(country.names[0]),
-                               CountryStatistics(*world, n))
+        std::cout << StatsLine(std::to_string(n) + '\t' + Cp1252ToUtf8(country.names[0]), stats)
                   << '\n';
     }
-    std::cout << StatsLine("Total", WorldStatistics(*world)) << '\n';
+    std::cout << StatsLine("Total", total) << '\n';
     return std::cout.flush() ? kOk : Fail("cannot write the statistics");
 }
 
