@@ -15,17 +15,23 @@ public:
     virtual int Uniform(int low, int high) = 0;
 };
 
-// The program's source: a Mersenne twister seeded from the system's entropy.
+// The program's source: a Mersenne twister seeded from the system's entropy. Every world has
+// one and most never draw, so the entropy is asked for at the first draw.
 class CStdRandomSource : public CRandomSource {
 public:
-    CStdRandomSource() : engine_(std::random_device{}()) {}
-    explicit CStdRandomSource(uint32_t seed) : engine_(seed) {}
+    CStdRandomSource() = default;
+    explicit CStdRandomSource(uint32_t seed) : engine_(seed), seeded_(true) {}
     int Uniform(int low, int high) override {
+        if (!seeded_) {
+            engine_.seed(std::random_device{}());
+            seeded_ = true;
+        }
         return std::uniform_int_distribution<int>(low, high)(engine_);
     }
 
 private:
     std::mt19937 engine_;
+    bool seeded_ = false;
 };
 
 // Always `value`, limited to the range asked for.
