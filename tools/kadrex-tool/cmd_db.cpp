@@ -135,6 +135,15 @@ std::unique_ptr<CWorld> NewWorld(const std::string& programFolder) {
     return CreateWorld(programFolder);
 }
 
+// Hands `world` over to the end of the process: freeing some 150,000 persons one by one takes
+// a good part of a loading command's time, and the system takes the memory back at once when
+// the process ends. Held from a static, so leak checkers count it as reachable.
+CWorld& KeptUntilExit(std::unique_ptr<CWorld> world) {
+    static auto* const kept = new std::vector<std::unique_ptr<CWorld>>;
+    kept->push_back(std::move(world));
+    return *kept->back();
+}
+
 // What is missing when the cups of the loaded world name formats it lacks.
 std::string MissingCupFormatsText(const CWorld& world, const std::string& program) {
     return "the cup formats " + CupFormatList(world.missingCupFormats) +
@@ -177,14 +186,14 @@ int Stats(const std::string& program, const std::vector<std::string>& folders) {
     if (!IsFolder(folders[0])) {
         return Fail(folders[0] + " is not a folder");
     }
-    auto world = NewWorld(program);
-    Load(*world, folders[0]);
+    CWorld& world = KeptUntilExit(NewWorld(program));
+    Load(world, folders[0]);
     // The total adds the countries up in their order, as WorldStatistics does, without
     // rating every player a second time.
     SMainMenuStatistics total;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        const CCountry& country = world->Country(n);
-        const SMainMenuStatistics stats = CountryStatistics(*world, n);
+        const CCountry& country = world.Country(n);
+        const SMainMenuStatistics stats = CountryStatistics(world, n);
         total += stats;
         if (country.ClubCount() == 0) {
             continue;
@@ -203,10 +212,10 @@ int Check(const std::string& program, const std::vector<std::string>& folders) {
     if (!IsFolder(folders[0])) {
         return Fail(folders[0] + " is not a folder");
     }
-    auto world = NewWorld(program);
+    CWorld& world = KeptUntilExit(NewWorld(program));
     CRepairLog log;
-    Load(*world, folders[0], &log);
-    WarnOfMissingCupFormats(*world, program);
+    Load(world, folders[0], &log);
+    WarnOfMissingCupFormats(world, program);
     for (const SLoadChange& change : log.changes) {
         std::cout << FormatLoadChange(change) << '\n';
     }
@@ -231,13 +240,13 @@ int Copy(const std::string& program, const std::vector<std::string>& folders) {
     if (!IsFolder(folders[1])) {
         return Fail("cannot create the folder " + folders[1]);
     }
-    auto world = NewWorld(program);
-    Load(*world, folders[0]);
-    WarnOfMissingCupFormats(*world, program);
-    world->folder = folders[1];
-    world->badgeFolder = world->folder / "Badge";
+    CWorld& world = KeptUntilExit(NewWorld(program));
+    Load(world, folders[0]);
+    WarnOfMissingCupFormats(world, program);
+    world.folder = folders[1];
+    world.badgeFolder = world.folder / "Badge";
     CNullProgress progress;
-    return SaveOutcome(*world, Save(*world, progress), folders[1]);
+    return SaveOutcome(world, Save(world, progress), folders[1]);
 }
 
 int Run(std::span<const std::string> arguments) {
