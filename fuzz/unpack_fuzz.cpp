@@ -1,5 +1,8 @@
 // Both unpackers on arbitrary bytes. Whatever they accept must pack and unpack to the same
-// bytes again, and the packers must round-trip the raw input too.
+// bytes again, and the packers must round-trip the raw input too. A few input bytes can stand
+// for a quarter of a megabyte each; packing such outputs again would hold the run at a few
+// inputs a second, so outputs above kRoundTripLimit are only unpacked (the codec tests pack
+// large blocks).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,6 +11,8 @@
 #include "persistence/codec.h"
 
 namespace {
+
+constexpr size_t kRoundTripLimit = size_t{1} << 16;
 
 void Check(bool condition) {
     if (!condition) {
@@ -48,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t unpacked = kadrex::Unpack(block, out, &consumed);
     if (consumed > 0) {
         Check(consumed <= size && out.size() == unpacked);
-        RoundTrip(out);
+        if (out.size() <= kRoundTripLimit) {
+            RoundTrip(out);
+        }
     } else {
         Check(unpacked == 0 && out.empty());
     }
@@ -62,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> buffer = input;
     if (kadrex::UnpackInPlace(buffer)) {
         Check(buffer.size() == kadrex::PackedSize10(block) && !buffer.empty());
-        RoundTrip(buffer);
+        if (buffer.size() <= kRoundTripLimit) {
+            RoundTrip(buffer);
+        }
     } else {
         Check(buffer == input);
     }
