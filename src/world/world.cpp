@@ -1,5 +1,7 @@
 #include "world/world.h"
 
+#include <algorithm>
+
 #include "persistence/supporttables.h"
 #include "platform/paths.h"
 
@@ -17,6 +19,7 @@ CWorld::~CWorld() = default;
 
 void CWorld::Reset() {
     persons_.clear();
+    byId_.clear();
     ClearIdRemap();
     clubless.clear();
     missingCupFormats.clear();
@@ -41,13 +44,33 @@ void CWorld::Reset() {
 }
 
 CPlayer* CWorld::FindPerson(PersonId id) const {
+    if (id < byId_.size()) {
+        return byId_[id];
+    }
     const auto it = persons_.find(id);
     return it == persons_.end() ? nullptr : it->second.get();
 }
 
+void CWorld::IndexPerson(PersonId id, CPlayer* person) {
+    if (id >= byId_.size()) {
+        const size_t limit = 4 * (persons_.size() + 1024);
+        if (person == nullptr || id >= limit) {
+            return;
+        }
+        // Grow by doubling, and fill the new stretch from the map, which holds every person.
+        const size_t old = byId_.size();
+        byId_.resize(std::min(limit, std::max<size_t>(size_t{id} + 1, 2 * old)), nullptr);
+        for (auto it = persons_.lower_bound(static_cast<PersonId>(old));
+             it != persons_.end() && it->first < byId_.size(); ++it) {
+            byId_[it->first] = it->second.get();
+        }
+    }
+    byId_[id] = person;
+}
+
 PersonId CWorld::NewPersonId() const {
     PersonId id = static_cast<PersonId>(persons_.size()) + 1;
-    while (id == 0 || persons_.contains(id)) {
+    while (id == 0 || FindPerson(id) != nullptr) {
         ++id;
     }
     return id;
@@ -88,7 +111,7 @@ PersonId CWorld::ScopedPersonId(uint32_t key, PersonId id) const {
 CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
     PersonId id = requested;
     if (remap) {
-        if (id == 0 || persons_.contains(id)) {
+        if (id == 0 || FindPerson(id) != nullptr) {
             id = NewPersonId();
         }
         idRemap_[requested] = id;
@@ -100,11 +123,13 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
     auto person = std::make_unique<CPlayer>(this, id, kind, nationality);
     CPlayer* raw = person.get();
     persons_[id] = std::move(person);
+    IndexPerson(id, raw);
     return raw;
 }
 
 void CWorld::DeletePerson(PersonId id) {
     persons_.erase(id);
+    IndexPerson(id, nullptr);
     // A person discarded while it was read stands for nobody in its scope any more.
     const auto scope = scopeOfPerson_.find(id);
     if (scope != scopeOfPerson_.end()) {
@@ -116,7 +141,11 @@ void CWorld::DeletePerson(PersonId id) {
 
 std::unique_ptr<CPlayer> CWorld::ExtractPerson(PersonId id) {
     auto node = persons_.extract(id);
-    return node.empty() ? nullptr : std::move(node.mapped());
+    if (node.empty()) {
+        return nullptr;
+    }
+    IndexPerson(id, nullptr);
+    return std::move(node.mapped());
 }
 
 bool CWorld::InsertPerson(std::unique_ptr<CPlayer> person) {
@@ -124,7 +153,12 @@ bool CWorld::InsertPerson(std::unique_ptr<CPlayer> person) {
         return false;
     }
     const PersonId id = person->id;
-    return persons_.try_emplace(id, std::move(person)).second;
+    CPlayer* raw = person.get();
+    if (!persons_.try_emplace(id, std::move(person)).second) {
+        return false;
+    }
+    IndexPerson(id, raw);
+    return true;
 }
 
 CClub* CWorld::FindClub(ClubRef ref) const {

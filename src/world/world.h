@@ -139,9 +139,17 @@ public:
     InternationalCalendars internationalCalendars;
 
 private:
+    // Keeps byId_ in step with persons_ after the person under `id` became `person` (nullptr
+    // when it left).
+    void IndexPerson(PersonId id, CPlayer* person);
+
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;
     PersonMap persons_;
+    // The persons again by id, for ids up to a few times the person count (ids run from 1
+    // upwards almost everywhere): a lookup is one load instead of a walk down the map. Ids
+    // beyond it are found in the map.
+    std::vector<CPlayer*> byId_;
     std::map<PersonId, PersonId> idRemap_;
     // Import scopes: the pairs (id read, id given) of each, by scope number; the scope of each
     // person created with remapping; the scope numbers by key. Scope 0 holds the persons

@@ -40,6 +40,47 @@ TEST(PersonIds, RemappingReplacesTakenAndZeroIdsAndRemembersThePair) {
     EXPECT_TRUE(world.IdRemap().empty());
 }
 
+
+// Every way into and out of the registry, with ids near one another and far apart: each id
+// finds the person the registry holds under it, whatever order the ids came in.
+TEST(PersonIds, LookupsFollowEveryChangeOfTheRegistry) {
+    CWorld world;
+    // Far ids first, then small ones that make the near lookup grow over them.
+    for (const PersonId id : {4000000000u, 70000u, 9000u, 5u, 1u, 2u}) {
+        world.CreatePerson(id, false, 0, static_cast<uint8_t>(id % 200));
+    }
+    for (PersonId id = 10; id < 3000; ++id) {
+        world.CreatePerson(id, false, 0, 1);
+    }
+    for (const PersonId id : {4000000000u, 70000u, 9000u, 5u, 1u, 2u}) {
+        ASSERT_NE(world.FindPerson(id), nullptr) << id;
+        EXPECT_EQ(world.FindPerson(id)->id, id);
+    }
+    EXPECT_EQ(world.FindPerson(3), nullptr);
+    EXPECT_EQ(world.FindPerson(8999), nullptr);
+    EXPECT_EQ(world.FindPerson(4000000001u), nullptr);
+
+    // Taken out, put back, deleted, replaced under the same id.
+    std::unique_ptr<CPlayer> taken = world.ExtractPerson(9000);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(world.FindPerson(9000), nullptr);
+    CPlayer* const back = taken.get();
+    EXPECT_TRUE(world.InsertPerson(std::move(taken)));
+    EXPECT_EQ(world.FindPerson(9000), back);
+    world.DeletePerson(70000);
+    world.DeletePerson(5);
+    EXPECT_EQ(world.FindPerson(70000), nullptr);
+    EXPECT_EQ(world.FindPerson(5), nullptr);
+    CPlayer* const replacement = world.CreatePerson(2, false, 1, 7);
+    EXPECT_EQ(world.FindPerson(2), replacement);
+    // Counting starts at the person count, 2994, and steps over the ids taken up to 2999.
+    EXPECT_EQ(world.NewPersonId(), 3000u);
+
+    world.Reset();
+    EXPECT_EQ(world.FindPerson(1), nullptr);
+    EXPECT_EQ(world.FindPerson(4000000000u), nullptr);
+}
+
 // The persons of one club record are one import scope: a reference is translated through the
 // ids given in its own scope only, so a duplicate read in another club does not move it.
 TEST(PersonIds, ReferencesFollowTheDuplicatesOfTheirOwnImportScope) {
