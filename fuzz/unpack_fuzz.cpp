@@ -20,8 +20,12 @@ void Check(bool condition) {
     }
 }
 
-// Both packers on `bytes`, each followed by its unpacker.
+// Both packers on `bytes`, each followed by its unpacker; blocks above kRoundTripLimit are
+// left alone.
 void RoundTrip(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > kRoundTripLimit) {
+        return;
+    }
     std::vector<uint8_t> packed;
     const size_t length = kadrex::Pack(bytes, &packed);
     Check(length == packed.size() && kadrex::Pack(bytes, nullptr) == length);
@@ -53,9 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t unpacked = kadrex::Unpack(block, out, &consumed);
     if (consumed > 0) {
         Check(consumed <= size && out.size() == unpacked);
-        if (out.size() <= kRoundTripLimit) {
-            RoundTrip(out);
-        }
+        RoundTrip(out);
     } else {
         Check(unpacked == 0 && out.empty());
     }
@@ -69,9 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> buffer = input;
     if (kadrex::UnpackInPlace(buffer)) {
         Check(buffer.size() == kadrex::PackedSize10(block) && !buffer.empty());
-        if (buffer.size() <= kRoundTripLimit) {
-            RoundTrip(buffer);
-        }
+        RoundTrip(buffer);
     } else {
         Check(buffer == input);
     }

@@ -223,13 +223,11 @@ int PositionStrength(const CPlayer& player, int position) {
     }
     const WeightRow& row = kWeights4[static_cast<size_t>(position - 1)];
     const int foot = player.Foot();
-    // The weights are given in quarters; a side the preferred foot does not serve halves them.
-    int eighths = 0;
-    if (foot != 2 && foot != 3) {
-        const int side = SideOf(position);
-        eighths = (side != 0 && side != foot) ? 1 : 0;
-    }
-    const int shift = 2 + eighths;
+    // The weights are given in quarters; a side the preferred foot does not serve halves them,
+    // making them eighths.
+    const int side = SideOf(position);
+    const bool halved = foot != 2 && foot != 3 && side != 0 && side != foot;
+    const int shift = halved ? 3 : 2;
     // The game adds attribute x weight x foot factor to the accumulator and truncates it at
     // every step. Every term is a whole number of quarters or eighths and never negative, so
     // truncating the running sum equals adding the terms truncated one by one: the same

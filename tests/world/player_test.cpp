@@ -128,7 +128,6 @@ TEST(PositionStrength, AccumulatorIsTruncatedAtEachStep) {
     EXPECT_EQ(PositionStrength(p, 1), 0);
 }
 
-
 TEST(PositionStrength, AgreesWithTheGamesStepwiseComputation) {
     // The game's form: a floating-point accumulator truncated after every weighted attribute,
     // divided by the weight sum. Players with attributes over the whole byte range, each foot.
@@ -162,6 +161,7 @@ TEST(PositionStrength, AgreesWithTheGamesStepwiseComputation) {
         }
     }
 }
+
 TEST(TermClass, ByContractLength) {
     const std::pair<int64_t, uint8_t> cases[] = {{90, 21}, {30, 20},  {200, 19}, {60, 20},
                                                  {61, 21}, {120, 21}, {121, 19}, {-5, 20}};
