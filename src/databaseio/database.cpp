@@ -1,6 +1,12 @@
 #include "databaseio/database.h"
 
+#include <array>
+#include <atomic>
+#include <future>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "base/progress.h"
@@ -41,6 +47,63 @@ bool WriteFile(const std::filesystem::path& path, Write write) {
         return false;
     }
     return file.Close();
+}
+
+// Writes the 206 country files, side by side on a second core when there is one: writing a
+// country only reads the world. Progress goes out from the calling thread alone, one step per
+// country in country order as the files are done, and the files that failed are listed in
+// country order.
+void WriteCountryFiles(const CWorld& world, CProgress& progress,
+                       std::vector<std::filesystem::path>& failedFiles) {
+    std::array<bool, kCountrySlots> complete{};
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        complete[static_cast<size_t>(n)] = world.Country(n).IsComplete();
+    }
+    std::array<bool, kCountrySlots> written{};
+    std::array<std::atomic<bool>, kCountrySlots> done{};
+    int reported = kFirstCountry - 1;
+    const auto report = [&](bool all) {
+        while (reported < kLastCountry &&
+               (all || done[static_cast<size_t>(reported + 1)].load(std::memory_order_acquire))) {
+            ++reported;
+            progress.SetPosition(reported);
+            progress.SetStatus(
+                FormatStr(kSavePhase, 1, Cp1252ToUtf8(world.Country(reported).names[0])));
+        }
+    };
+    std::atomic<int> next{kFirstCountry};
+    const auto writeCountries = [&](bool reporting) {
+        for (int n = next++; n <= kLastCountry; n = next++) {
+            const CCountry& country = world.Country(n);
+            const bool whole = complete[static_cast<size_t>(n)];
+            written[static_cast<size_t>(n)] =
+                WriteFile(CountryFilePath(world.folder, n), [&country, whole](CKLFile& file) {
+                    return country.WriteText(file, whole);
+                });
+            done[static_cast<size_t>(n)].store(true, std::memory_order_release);
+            if (reporting) {
+                report(false);
+            }
+        }
+    };
+    std::future<void> helper;
+    if (std::thread::hardware_concurrency() > 1) {
+        try {
+            helper = std::async(std::launch::async, writeCountries, false);
+        } catch (const std::system_error&) {
+            // No second thread to be had: the calling thread writes every country.
+        }
+    }
+    writeCountries(true);
+    if (helper.valid()) {
+        helper.get();
+    }
+    report(true);
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        if (!written[static_cast<size_t>(n)]) {
+            failedFiles.push_back(CountryFilePath(world.folder, n));
+        }
+    }
 }
 
 }  // namespace
@@ -130,16 +193,7 @@ SSaveResult Save(CWorld& world, CProgress& progress) {
         return result;
     }
     world.RebuildTextNumbering();
-
-    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        const CCountry& country = world.Country(n);
-        progress.SetPosition(n);
-        progress.SetStatus(FormatStr(kSavePhase, 1, Cp1252ToUtf8(country.names[0])));
-        const std::filesystem::path path = CountryFilePath(world.folder, n);
-        if (!WriteFile(path, [&country](CKLFile& file) { return country.WriteText(file); })) {
-            result.failedFiles.push_back(path);
-        }
-    }
+    WriteCountryFiles(world, progress, result.failedFiles);
     if (!SaveRules(world)) {
         result.failedFiles.push_back(RulesFilePath(world.folder));
     }

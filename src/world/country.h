@@ -211,6 +211,10 @@ public:
     // Writes the "COUNTRY" record. The world's text club numbering must be current (the save
     // rebuilds it first). False when a write failed.
     bool WriteText(CKLFile& file) const;
+    // The same with the completeness given, as IsComplete says it: working it out walks the
+    // competition links with marks on the nodes, so the save does it for every country before
+    // it writes the country files side by side.
+    bool WriteText(CKLFile& file, bool complete) const;
     // Reads the next "COUNTRY" record into this country, which should be in its created state
     // (clubs are added; their ids are (country << 16) | text number, the national team 0xFFFF).
     // Persons of the clubs are created in the world with id remapping. Club references, the

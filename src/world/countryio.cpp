@@ -81,9 +81,13 @@ bool BeginSection(CKLFile& file, std::string_view tag) {
 // --- text record ---
 
 bool CCountry::WriteText(CKLFile& file) const {
+    return WriteText(file, IsComplete());
+}
+
+bool CCountry::WriteText(CKLFile& file, bool complete) const {
     bool ok = file.WriteBegin(kTag);
     ok &= WriteVersionRecord(file);
-    ok &= file.WriteInt(IsComplete() ? 1 : 0);
+    ok &= file.WriteInt(complete ? 1 : 0);
     if (owner_ != nullptr) {
         ok &= WriteCountryCompetitions(file, *owner_, index_);
     }
