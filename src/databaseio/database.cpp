@@ -2,7 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "databaseio/personextras.h"
 #include "persistence/klfile.h"
 #include "persistence/recordversion.h"
+#include "platform/wholefile.h"
 #include "world/namegroups.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
@@ -106,6 +110,95 @@ void WriteCountryFiles(const CWorld& world, CProgress& progress,
     }
 }
 
+// Reads the country files of a folder into memory ahead of their parsing, on a second thread
+// when there is one, so the disk and the parser work at the same time. It stays a few files
+// ahead, so the files do not all sit in memory at once; without a second thread each file is
+// read when it is taken.
+class CCountryFileReader {
+public:
+    explicit CCountryFileReader(std::filesystem::path folder) : folder_(std::move(folder)) {
+        if (std::thread::hardware_concurrency() > 1) {
+            try {
+                reader_ = std::thread([this] { ReadAll(); });
+            } catch (const std::system_error&) {
+                // Read on demand.
+            }
+        }
+    }
+    ~CCountryFileReader() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+    }
+    CCountryFileReader(const CCountryFileReader&) = delete;
+    CCountryFileReader& operator=(const CCountryFileReader&) = delete;
+
+    // The bytes of country n's file, none when it cannot be read. Countries are taken in
+    // order, each once.
+    std::optional<std::string> Take(int n) {
+        if (!reader_.joinable()) {
+            return Read(n);
+        }
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return readUpTo_ >= n; });
+        std::optional<std::string> bytes = std::move(files_[static_cast<size_t>(n)]);
+        takenUpTo_ = n;
+        lock.unlock();
+        changed_.notify_all();
+        return bytes;
+    }
+
+private:
+    static constexpr int kAhead = 4;
+
+    std::optional<std::string> Read(int n) const {
+        return platform::ReadWholeFile<std::string>(CountryFilePath(folder_, n));
+    }
+
+    void ReadAll() {
+        for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || n - takenUpTo_ <= kAhead; });
+                if (stop_) {
+                    return;
+                }
+            }
+            std::optional<std::string> bytes = Read(n);
+            {
+                const std::lock_guard lock(mutex_);
+                files_[static_cast<size_t>(n)] = std::move(bytes);
+                readUpTo_ = n;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::filesystem::path folder_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::array<std::optional<std::string>, kCountrySlots> files_;
+    int readUpTo_ = kFirstCountry - 1;
+    int takenUpTo_ = kFirstCountry - 1;
+    bool stop_ = false;
+    std::thread reader_;  // last: it starts once the rest is in place
+};
+
+// Starts `work` on a thread of its own when one is to be had, else runs it at once.
+template <class Work>
+auto Soon(Work work) {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
+}
+
 }  // namespace
 
 std::filesystem::path CountryFilePath(const std::filesystem::path& folder, int country) {
@@ -132,19 +225,27 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
         world.internationalCalendars.Load(world.Competitions(), world.scriptFolder);
     }
 
-    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-        CKLFile file;
-        if (!file.OpenRead(CountryFilePath(folder, n))) {
-            continue;
+    // The person extras file is read beside the countries: it stands alone until it is applied.
+    std::future<std::vector<SPersonExtras>> extrasRead =
+        Soon([folder] { return ReadPersonExtras(folder); });
+    {
+        CCountryFileReader files(folder);
+        for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+            std::optional<std::string> bytes = files.Take(n);
+            if (!bytes) {
+                continue;
+            }
+            CKLFile file;
+            file.OpenReadBuffer(std::move(*bytes));
+            CCountry& country = world.Country(n);
+            country.ReadText(file);
+            country.AfterReading();
         }
-        CCountry& country = world.Country(n);
-        country.ReadText(file);
-        country.AfterReading();
     }
     world.missingCupFormats = MissingCupFormats(world);
     // The values the game's records have no place for, given while the references they hold
     // are still in text form like the records' own.
-    const std::vector<SPersonExtras> extras = ReadPersonExtras(folder);
+    const std::vector<SPersonExtras> extras = extrasRead.get();
     ApplyPersonExtras(world, extras, {EPersonPlace::kClub, EPersonPlace::kManager});
     // References of every country can name clubs of every other: translate them all before
     // any repair looks a club up.

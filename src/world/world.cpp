@@ -76,8 +76,17 @@ PersonId CWorld::NewPersonId() const {
     return id;
 }
 
+std::map<PersonId, PersonId> CWorld::IdRemap() const {
+    std::map<PersonId, PersonId> remap;
+    for (const auto& scope : scopeRemaps_) {
+        for (const auto& [read, given] : scope) {
+            remap[read] = given;
+        }
+    }
+    return remap;
+}
+
 void CWorld::ClearIdRemap() {
-    idRemap_.clear();
     scopeRemaps_.assign(1, {});
     scopeOfPerson_.clear();
     scopeByKey_.clear();
@@ -114,7 +123,6 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
         if (id == 0 || FindPerson(id) != nullptr) {
             id = NewPersonId();
         }
-        idRemap_[requested] = id;
         scopeRemaps_.back()[requested] = id;
         scopeOfPerson_[id] = scopeRemaps_.size() - 1;
     } else {

@@ -62,9 +62,10 @@ public:
     // Puts a person back under its own id; false (the person is freed) when it is null, its id
     // is 0 or the id is taken.
     bool InsertPerson(std::unique_ptr<CPlayer> person);
-    // Old person id to the id given, filled while records are imported (over the whole
-    // import; for an id read twice, the id given the last time).
-    const std::map<PersonId, PersonId>& IdRemap() const { return idRemap_; }
+    // Old person id to the id given, over the whole import (for an id read twice, the id given
+    // the last time; persons discarded while they were read left out), gathered from the
+    // import scopes.
+    std::map<PersonId, PersonId> IdRemap() const;
     // Empties the id remap and forgets every import scope.
     void ClearIdRemap();
     // Starts a new import scope: the persons created with remapping from now on, up to the next
@@ -150,7 +151,6 @@ private:
     // upwards almost everywhere): a lookup is one load instead of a walk down the map. Ids
     // beyond it are found in the map.
     std::vector<CPlayer*> byId_;
-    std::map<PersonId, PersonId> idRemap_;
     // Import scopes: the pairs (id read, id given) of each, by scope number; the scope of each
     // person created with remapping; the scope numbers by key. Scope 0 holds the persons
     // created before any scope began.
