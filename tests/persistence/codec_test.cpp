@@ -314,6 +314,42 @@ Bytes QuietBuckets(int kinds, int rounds, size_t quiet) {
     return out;
 }
 
+// Picture-like rows: flat stretches of pixels 1 to 4 bytes wide in a few colours, of lengths
+// from a handful to beyond the longest match, with stray bytes between them, and rows that
+// mostly repeat the one before. Candidates then lie in long stretches that end everywhere
+// relative to the position's own, the case the packer judges stretch by stretch.
+Bytes FlatRows(size_t n, uint32_t seed) {
+    std::mt19937 rng(seed);
+    const size_t rowBytes = 1536;
+    Bytes out;
+    while (out.size() < n) {
+        const size_t rowStart = out.size();
+        while (out.size() < rowStart + rowBytes) {
+            if (rowStart >= rowBytes && rng() % 3 == 0) {
+                const size_t len = 1 + rng() % 400;  // copy the row above
+                for (size_t i = 0; i < len; ++i) {
+                    out.push_back(out[out.size() - rowBytes]);
+                }
+                continue;
+            }
+            const size_t width = 1 + rng() % 4;
+            uint8_t pixel[4];
+            for (size_t i = 0; i < width; ++i) {
+                pixel[i] = static_cast<uint8_t>(rng() % 3 * 0x70);
+            }
+            const size_t count = rng() % 4 == 0 ? 1 + rng() % 700 : 1 + rng() % 40;
+            for (size_t i = 0; i < count * width; ++i) {
+                out.push_back(pixel[i % width]);
+            }
+            if (rng() % 2 == 0) {
+                out.push_back(static_cast<uint8_t>(rng()));  // an edge pixel
+            }
+        }
+    }
+    out.resize(n);
+    return out;
+}
+
 std::vector<Bytes> SampleInputs() {
     std::vector<Bytes> inputs;
     for (size_t n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 12, 13, 100, 115, 116, 117}) {
@@ -423,7 +459,8 @@ TEST(Codec, ChunkPackerFollowsItsRulesOnLargeVariedSources) {
     Bytes mixed = Concat(SaveText(400000, 7), RandomBytes(600000, 8));
     mixed = Concat(mixed, Structured(500000, 9));
     mixed = Concat(mixed, RandomBytes(300000, 10, 40));
-    for (const Bytes& source : {Records(1000000, 11), mixed, QuietBuckets(7300, 4, 17000)}) {
+    for (const Bytes& source : {Records(1000000, 11), mixed, QuietBuckets(7300, 4, 17000),
+                                FlatRows(300000, 12), FlatRows(100000, 13)}) {
         Bytes packed;
         Pack(source, &packed);
         EXPECT_TRUE(packed == ReferenceChunkPack(source)) << "size " << source.size();
