@@ -124,7 +124,7 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
             id = NewPersonId();
         }
         scopeRemaps_.back()[requested] = id;
-        scopeOfPerson_[id] = scopeRemaps_.size() - 1;
+        scopeOfPerson_[id] = static_cast<uint32_t>(scopeRemaps_.size() - 1);
     } else {
         scopeOfPerson_.erase(id);
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "competitions/competitionregistry.h"
@@ -155,7 +156,7 @@ private:
     // person created with remapping; the scope numbers by key. Scope 0 holds the persons
     // created before any scope began.
     std::vector<std::map<PersonId, PersonId>> scopeRemaps_{1};
-    std::map<PersonId, size_t> scopeOfPerson_;
+    std::unordered_map<PersonId, uint32_t> scopeOfPerson_;  // looked up, never walked in order
     std::map<uint32_t, size_t> scopeByKey_;
     int newClubNumber_ = 0;
     std::unique_ptr<CRandomSource> random_ = std::make_unique<CStdRandomSource>();
