@@ -14,6 +14,7 @@
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"
+#include "reusable.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ void CheckWidths(const CClub& club) {
 }
 
 void WriteBinaryBothPasses(CClub& club, int language, uint32_t mode) {
-    CNamePool names;
+    static fuzz::CReusableNamePool reusable;
+    fuzz::CNamePoolLease lease(reusable);
     SClubBinaryContext context;
-    context.names = &names;
+    context.names = &lease.Pool();
     context.leagueLevel = [](const CClub& c) { return c.penaltyPoints % 7 - 1; };
     CMemStream stream;
     club.WriteBinary(stream, language, mode, context);
