@@ -14,6 +14,7 @@
 #include "world/club.h"
 #include "world/clubfile.h"
 #include "world/world.h"
+#include "reusable.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ void CheckWidths(const CClub& club) {
 }
 
 void WriteBinaryBothPasses(CClub& club, int language, uint32_t mode) {
-    CNamePool names;
+    static fuzz::CReusableNamePool reusable;
+    fuzz::CNamePoolLease lease(reusable);
     SClubBinaryContext context;
-    context.names = &names;
+    context.names = &lease.Pool();
     context.leagueLevel = [](const CClub& c) { return c.penaltyPoints % 7 - 1; };
     CMemStream stream;
     club.WriteBinary(stream, language, mode, context);
@@ -60,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int number = kNumbers[data[0] % 3];
     const uint16_t local = number == 0 ? 1 : static_cast<uint16_t>(number);
 
-    CWorld world;
+    // One world per process, as new for every input (see CWorldLease).
+    static fuzz::CReusableWorld reused;
+    fuzz::CWorldLease lease(reused);
+    CWorld& world = lease.World();
     world.SetRandomSource(std::make_unique<CFixedRandomSource>(3));
     CCountry& country = world.Country(kCountry);
     for (uint16_t l : {uint16_t{1}, uint16_t{2}, uint16_t{7}, kNationalTeamLocal}) {

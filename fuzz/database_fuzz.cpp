@@ -17,6 +17,7 @@
 #include "persistence/klfile.h"
 #include "world/namegroups.h"
 #include "world/world.h"
+#include "reusable.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ void Check(bool condition, const char* what) {
     }
 }
 
-std::unique_ptr<CWorld> NewWorld() {
-    auto world = std::make_unique<CWorld>();
-    world->SetRandomSource(std::make_unique<CFixedRandomSource>(5));
-    return world;
+// The three worlds of an input (the input's, and two for the written text read back), one
+// each per process and as new for every input (see CWorldLease).
+fuzz::CReusableWorld& ReusedWorld(int k) {
+    static fuzz::CReusableWorld worlds[3];
+    return worlds[k];
 }
 
 // The country's text as the save writes it.
@@ -46,22 +48,23 @@ std::string CountryText(CWorld& world) {
 }
 
 // What Load does with a folder holding only this country's file, from memory.
-std::unique_ptr<CWorld> LoadCountryText(const std::string& text) {
-    auto world = NewWorld();
+void LoadCountryText(CWorld& world, const std::string& text) {
+    world.SetRandomSource(std::make_unique<CFixedRandomSource>(5));
     CKLFile file;
     file.OpenReadBuffer(text);
-    CCountry& country = world->Country(1);
+    CCountry& country = world.Country(1);
     Check(country.ReadText(file), "written country read");
     country.AfterReading();
     country.ResolveTextReferences();
     country.Repair();
-    return world;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto world = NewWorld();
+    fuzz::CWorldLease lease(ReusedWorld(0));
+    CWorld* world = &lease.World();
+    world->SetRandomSource(std::make_unique<CFixedRandomSource>(5));
     {
         CKLFile file;
         file.OpenReadBuffer(std::string(reinterpret_cast<const char*>(data), size));
@@ -83,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Names read from outside may be cleaned once more after the first write; from the second
     // write on the text is settled.
-    auto again = LoadCountryText(CountryText(*world));
-    const std::string second = CountryText(*again);
-    auto third = LoadCountryText(second);
-    if (CountryText(*third) != second) {
+    fuzz::CWorldLease again(ReusedWorld(1));
+    LoadCountryText(again.World(), CountryText(*world));
+    const std::string second = CountryText(again.World());
+    fuzz::CWorldLease third(ReusedWorld(2));
+    LoadCountryText(third.World(), second);
+    if (CountryText(third.World()) != second) {
         std::fprintf(stderr, "second:\n%s\n", second.c_str());
         std::abort();
     }

@@ -8,13 +8,26 @@
 
 #include "persistence/memstream.h"
 #include "persistence/namepool.h"
+#include "reusable.h"
+
+namespace {
+
+// A new pool right after ResetForBuild, as every input starts from.
+kadrex::CNamePool BuildStart() {
+    kadrex::CNamePool pool;
+    pool.ResetForBuild();
+    return pool;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {
         return 0;
     }
-    kadrex::CNamePool pool;
-    pool.ResetForBuild();
+    static kadrex::fuzz::CReusableNamePool reusable(BuildStart());
+    kadrex::fuzz::CNamePoolLease lease(reusable);
+    kadrex::CNamePool& pool = lease.Pool();
     const int kind = data[0] % kadrex::CNamePool::kKinds;
     pool.LoadNames(kind, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     pool.NameIndex(1, kind, "Extra", true);

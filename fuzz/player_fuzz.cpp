@@ -17,6 +17,7 @@
 #include "world/playerio.h"
 #include "world/staff.h"
 #include "world/world.h"
+#include "reusable.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ CWorld& World() {
 }
 
 void WriteBinary(CPlayer& person, bool staff) {
-    CNamePool names;
+    static fuzz::CReusableNamePool reusable;
+    fuzz::CNamePoolLease lease(reusable);
+    CNamePool& names = lease.Pool();
     CMemStream stream;
     for (uint32_t mode : {0u, kBinaryModeShort}) {
         stream.Reset();

@@ -13,6 +13,7 @@
 #include "admin/tableexchange.h"
 #include "world/staff.h"
 #include "world/world.h"
+#include "reusable.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void Check(bool condition) {
 
 // Two clubs of country 14 with two players each and a manager, a club of country 45, an
 // additional manager and a player without a club: ids 1..10.
-std::unique_ptr<CWorld> SmallWorld() {
-    auto world = std::make_unique<CWorld>();
+// Built in a world that is as new (see CWorldLease).
+void FillSmallWorld(CWorld* world) {
     for (int country : {kCountry, 45}) {
         for (int c = 0; c < (country == kCountry ? 2 : 1); ++c) {
             CClub* club = world->Country(country).CreateClub();
@@ -47,7 +48,6 @@ std::unique_ptr<CWorld> SmallWorld() {
     CPlayer* free = world->CreatePerson(world->NewPersonId(), false, 0, kCountry);
     world->clubless.push_back(free->id);
     world->RebuildTextNumbering();
-    return world;
 }
 
 void CheckPerson(const CPlayer& p) {
@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         table = static_cast<ETable>(data[0] - '0');
     }
     const std::string_view csv(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto world = SmallWorld();
+    static fuzz::CReusableWorld reused;
+    fuzz::CWorldLease lease(reused);
+    CWorld* const world = &lease.World();
+    FillSmallWorld(world);
     const STableImport import = ReadTable(*world, table, csv);
     if (!import.Ok()) {
         Check(import.Records() == 0);

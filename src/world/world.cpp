@@ -1,6 +1,7 @@
 #include "world/world.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "persistence/supporttables.h"
 #include "platform/paths.h"
@@ -28,7 +29,16 @@ void CWorld::Reset() {
     scripts_.pool.Clear();
     internationalCalendars.Clear();
     for (int n = 0; n < kCountrySlots; ++n) {
-        auto country = std::make_unique<CCountry>(this, n);
+        // A reset makes each country anew in the storage it had: the 207 countries take some
+        // 270 KB, and a reset is meant to be cheap. CCountry has no const or reference member,
+        // so the slot's pointer names the new country.
+        std::unique_ptr<CCountry>& country = countries_[static_cast<size_t>(n)];
+        if (country) {
+            std::destroy_at(country.get());
+            std::construct_at(country.get(), this, n);
+        } else {
+            country = std::make_unique<CCountry>(this, n);
+        }
         if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {
             const CountryListEntry& entry = countryList_[static_cast<size_t>(n - 1)];
             country->names = entry.names;
@@ -39,7 +49,6 @@ void CWorld::Reset() {
             country->languages[1] = static_cast<uint8_t>(entry.n3);
             country->regionByte = static_cast<uint8_t>((entry.n4 * 8) | entry.n1);
         }
-        countries_[static_cast<size_t>(n)] = std::move(country);
     }
 }
 

@@ -115,6 +115,9 @@ public:
 
     // The running number of the "Club %d" name of every club created in this world.
     int NextNewClubNumber() { return ++newClubNumber_; }
+    // Starts that running number again from 1, as in a new world. Reset keeps it; a world that
+    // is reset to be used as if it were new (the fuzz targets keep one per process) restarts it.
+    void RestartNewClubNumbers() { newClubNumber_ = 0; }
 
     // Where records draw their random values (staff random byte, repaired shirt numbers). A
     // seeded generator unless one was set; tests set a fixed source.
