@@ -723,15 +723,22 @@ bool PackInPlace(std::vector<uint8_t>& buffer) {
     if (n == 0 || n > 0xFFFFFF || IsPacked(buffer)) {
         return false;
     }
-    std::unique_ptr<ArchiveTables> tables(new (std::nothrow) ArchiveTables);
+    // The tables (768 KB) are kept for the thread's next archive: taking fresh ones for every
+    // call costs more than packing a small one. PackArchiveBody starts them afresh each time.
+    thread_local std::unique_ptr<ArchiveTables> kept;
+    std::unique_ptr<ArchiveTables> tables = std::move(kept);
     if (!tables) {
-        return false;
+        tables.reset(new (std::nothrow) ArchiveTables);
+        if (!tables) {
+            return false;
+        }
     }
     std::vector<uint8_t> scratch(n + kMaxMatch, 0);
     std::memcpy(scratch.data(), buffer.data(), n);
     std::vector<uint8_t> packed(PackBound(n));
     const size_t header = WriteHeader(packed.data(), static_cast<uint32_t>(n), false);
     packed.resize(header + PackArchiveBody(scratch.data(), n, packed.data() + header, *tables));
+    kept = std::move(tables);
     buffer.swap(packed);
     return true;
 }
