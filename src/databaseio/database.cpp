@@ -1,9 +1,12 @@
 #include "databaseio/database.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@
 #include "persistence/recordversion.h"
 #include "platform/wholefile.h"
 #include "world/namegroups.h"
+#include "world/pendingentries.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/repairlog.h"
@@ -110,83 +114,131 @@ void WriteCountryFiles(const CWorld& world, CProgress& progress,
     }
 }
 
-// Reads the country files of a folder into memory ahead of their parsing, on a second thread
-// when there is one, so the disk and the parser work at the same time. It stays a few files
-// ahead, so the files do not all sit in memory at once; without a second thread each file is
-// read when it is taken.
-class CCountryFileReader {
+// Reads the country files of a folder side by side. Helper threads (one fewer than the
+// cores: the calling thread is one) each take the next country file, read it from disk and
+// read its record away from the world (CCountry::ReadTextAway); the calling thread enters the
+// countries into the world in country order as they are ready, and whenever the next one is
+// still being read it reads one itself. Countries are only taken a few ahead of the last one
+// entered, so the files never all sit in memory.
+class CCountryReads {
 public:
-    explicit CCountryFileReader(std::filesystem::path folder) : folder_(std::move(folder)) {
-        if (std::thread::hardware_concurrency() > 1) {
+    CCountryReads(CWorld& world, std::filesystem::path folder)
+        : world_(world), folder_(std::move(folder)) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned helpers = std::min(cores > 1 ? cores - 1 : 0U, kMaxHelpers);
+        helpers_.reserve(helpers);
+        for (unsigned i = 0; i < helpers; ++i) {
             try {
-                reader_ = std::thread([this] { ReadAll(); });
+                helpers_.emplace_back([this] { Help(); });
             } catch (const std::system_error&) {
-                // Read on demand.
+                break;  // the threads started so far, and the calling thread, do it all
             }
         }
     }
-    ~CCountryFileReader() {
+    ~CCountryReads() {
         {
             const std::lock_guard lock(mutex_);
             stop_ = true;
         }
         changed_.notify_all();
-        if (reader_.joinable()) {
-            reader_.join();
+        for (std::thread& helper : helpers_) {
+            helper.join();
         }
     }
-    CCountryFileReader(const CCountryFileReader&) = delete;
-    CCountryFileReader& operator=(const CCountryFileReader&) = delete;
+    CCountryReads(const CCountryReads&) = delete;
+    CCountryReads& operator=(const CCountryReads&) = delete;
 
-    // The bytes of country n's file, none when it cannot be read. Countries are taken in
-    // order, each once.
-    std::optional<std::string> Take(int n) {
-        if (!reader_.joinable()) {
-            return Read(n);
-        }
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return readUpTo_ >= n; });
-        std::optional<std::string> bytes = std::move(files_[static_cast<size_t>(n)]);
-        takenUpTo_ = n;
-        lock.unlock();
-        changed_.notify_all();
-        return bytes;
-    }
-
-private:
-    static constexpr int kAhead = 4;
-
-    std::optional<std::string> Read(int n) const {
-        return platform::ReadWholeFile<std::string>(CountryFilePath(folder_, n));
-    }
-
+    // Reads every country file of the folder into the world (ReadText and AfterReading of each
+    // country whose file can be read), in effect one by one in country order.
     void ReadAll() {
         for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+            SRead& read = reads_[static_cast<size_t>(n)];
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || n - takenUpTo_ <= kAhead; });
-                if (stop_) {
-                    return;
+                while (!read.done) {
+                    if (!ReadNext(lock)) {
+                        changed_.wait(lock);
+                    }
                 }
             }
-            std::optional<std::string> bytes = Read(n);
+            if (read.failure) {
+                std::rethrow_exception(read.failure);
+            }
+            if (read.file) {
+                Enter(n, read);
+            }
+            read = SRead{};
             {
                 const std::lock_guard lock(mutex_);
-                files_[static_cast<size_t>(n)] = std::move(bytes);
-                readUpTo_ = n;
+                entered_ = n;
             }
             changed_.notify_all();
         }
     }
 
+private:
+    static constexpr unsigned kMaxHelpers = 7;
+    static constexpr int kAhead = 8;
+
+    struct SRead {
+        std::unique_ptr<CKLFile> file;  // none when the file cannot be read
+        CPendingEntries pending;
+        bool found = false;  // the file holds a "COUNTRY" record
+        bool done = false;
+        std::exception_ptr failure;
+    };
+
+    void Help() {
+        std::unique_lock lock(mutex_);
+        while (!stop_ && next_ <= kLastCountry) {
+            if (!ReadNext(lock)) {
+                changed_.wait(lock);
+            }
+        }
+    }
+
+    // Takes the next country not yet taken, when it is near enough, and reads it with the lock
+    // let go meanwhile. False when there is none to take now.
+    bool ReadNext(std::unique_lock<std::mutex>& lock) {
+        if (next_ > kLastCountry || next_ > entered_ + kAhead) {
+            return false;
+        }
+        const int n = next_++;
+        SRead& read = reads_[static_cast<size_t>(n)];
+        lock.unlock();
+        try {
+            std::optional<std::string> bytes =
+                platform::ReadWholeFile<std::string>(CountryFilePath(folder_, n));
+            if (bytes) {
+                read.file = std::make_unique<CKLFile>();
+                read.file->OpenReadBuffer(std::move(*bytes));
+                read.found = world_.Country(n).ReadTextAway(*read.file, read.pending);
+            }
+        } catch (...) {
+            read.failure = std::current_exception();
+        }
+        lock.lock();
+        read.done = true;
+        changed_.notify_all();
+        return true;
+    }
+
+    void Enter(int n, SRead& read) {
+        if (read.found) {
+            world_.EnterCountryReadAway(n, *read.file, read.pending);
+        }
+        world_.Country(n).AfterReading();
+    }
+
+    CWorld& world_;
     const std::filesystem::path folder_;
+    std::array<SRead, kCountrySlots> reads_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::array<std::optional<std::string>, kCountrySlots> files_;
-    int readUpTo_ = kFirstCountry - 1;
-    int takenUpTo_ = kFirstCountry - 1;
+    int next_ = kFirstCountry;  // the next country to take
+    int entered_ = kFirstCountry - 1;
     bool stop_ = false;
-    std::thread reader_;  // last: it starts once the rest is in place
+    std::vector<std::thread> helpers_;  // last: they start once the rest is in place
 };
 
 // Starts `work` on a thread of its own when one is to be had, else runs it at once.
@@ -228,20 +280,7 @@ void Load(CWorld& world, const std::filesystem::path& folder, CRepairLog* log) {
     // The person extras file is read beside the countries: it stands alone until it is applied.
     std::future<std::vector<SPersonExtras>> extrasRead =
         Soon([folder] { return ReadPersonExtras(folder); });
-    {
-        CCountryFileReader files(folder);
-        for (int n = kFirstCountry; n <= kLastCountry; ++n) {
-            std::optional<std::string> bytes = files.Take(n);
-            if (!bytes) {
-                continue;
-            }
-            CKLFile file;
-            file.OpenReadBuffer(std::move(*bytes));
-            CCountry& country = world.Country(n);
-            country.ReadText(file);
-            country.AfterReading();
-        }
-    }
+    CCountryReads(world, folder).ReadAll();
     world.missingCupFormats = MissingCupFormats(world);
     // The values the game's records have no place for, given while the references they hold
     // are still in text form like the records' own.

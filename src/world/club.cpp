@@ -33,6 +33,27 @@ CClub::CClub(CWorld* owner, ClubId id) : owner(owner), id(id) {
     locationCountry = static_cast<uint8_t>(CountryOf(id));
 }
 
+std::unique_ptr<CClub> CClub::MakeAway(CWorld* owner, ClubId id) {
+    auto club = std::make_unique<CClub>(nullptr, id);
+    club->owner = owner;
+    for (int k = 0; k < kLanguageCount; ++k) {
+        club->SetName(k, kNameToCome);
+    }
+    return club;
+}
+
+void CClub::GiveDefaultName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Club %d", number);
+    for (auto* texts : {&names, &secondNames}) {
+        for (auto& text : *texts) {
+            if (text == kNameToCome) {
+                text = name;
+            }
+        }
+    }
+}
+
 const std::string& CClub::Name(int language) const {
     return names[static_cast<size_t>(ClampLanguage(language))].str();
 }

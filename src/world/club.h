@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 
 namespace kadrex {
 
+class CPendingEntries;
 class CWorld;
 class CKLFile;
 class CMemStream;
@@ -167,6 +169,11 @@ struct CClub {
     // one), the badge of a new
     // club, a new kit, located in the country of its id; everything else 0 or empty.
     CClub(CWorld* owner, ClubId id);
+    // A club as CClub(owner, id) makes it, without drawing the running number: its names and
+    // second names are kNameToCome until it draws one (GiveDefaultName).
+    static std::unique_ptr<CClub> MakeAway(CWorld* owner, ClubId id);
+    // Gives each name and second name still marked kNameToCome the default "Club <number>".
+    void GiveDefaultName(int number);
 
     uint16_t Local() const { return LocalNumber(id); }
     int Country() const { return CountryOf(id); }
@@ -216,7 +223,9 @@ struct CClub {
     // partner, the rivals, the stadium and the persons' club references are held in their text
     // form until ResolveTextReferences. False, nothing read, when the record is not found;
     // false too when its end marker is missing (what was read stays, persons included).
-    bool ReadText(CKLFile& file, int number);
+    // With `pending`, the persons are made away from the world and left there for it to enter
+    // (the squad is filled then), and nothing outside this club is changed.
+    bool ReadText(CKLFile& file, int number, CPendingEntries* pending = nullptr);
     // Translates what ReadText left in text form back: the partner and the rivals through the
     // text numbering of the club's country, the stadium through the country's stadium list,
     // and the club references of the squad's persons (ResolvePlayerReferences). Run once, when

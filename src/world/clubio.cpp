@@ -12,6 +12,7 @@
 #include "world/club.h"
 #include "world/clubdetail.h"
 #include "world/country.h"
+#include "world/pendingentries.h"
 #include "world/player.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
@@ -187,7 +188,7 @@ bool CClub::WriteText(CKLFile& file, int number) const {
     return ok;
 }
 
-bool CClub::ReadText(CKLFile& file, int number) {
+bool CClub::ReadText(CKLFile& file, int number, CPendingEntries* pending) {
     const std::string tag = TagOf(number);
     if (!BeginRecord(file, tag)) {
         return false;
@@ -274,12 +275,15 @@ bool CClub::ReadText(CKLFile& file, int number) {
     // and the pair is remembered for references read later. A person whose record is missing
     // is discarded and ends the list (the counts of a damaged record cannot be trusted).
     squad.Clear();
-    if (owner != nullptr) {
+    if (pending != nullptr) {
+        pending->BeginPersons();
+    } else if (owner != nullptr) {
         owner->BeginImportScope(id);  // the club's persons and their references read together
     }
     const uint8_t nationality = static_cast<uint8_t>(Country());
     for (int pass = 0; pass < 2; ++pass) {
         const bool staffPass = pass == 1;
+        const uint8_t kind = staffPass ? 1 : 0;
         int32_t count = 0;
         file.ReadInt(count);
         for (int32_t i = 0; i < count; ++i) {
@@ -287,14 +291,18 @@ bool CClub::ReadText(CKLFile& file, int number) {
             if (owner == nullptr || !file.ReadInt(personId)) {
                 break;
             }
-            CPlayer* person = owner->CreatePerson(static_cast<PersonId>(personId), true,
-                                                  staffPass ? 1 : 0, nationality);
-            const PersonId given = person->id;
+            const auto requested = static_cast<PersonId>(personId);
+            std::unique_ptr<CPlayer> away =
+                pending != nullptr ? CPlayer::MakeAway(owner, kind, nationality) : nullptr;
+            CPlayer* person =
+                away ? away.get() : owner->CreatePerson(requested, true, kind, nationality);
             const size_t before = file.Position();
             const bool read =
                 staffPass ? ReadStaffText(file, *person) : ReadPlayerText(file, *person, version);
-            if (!read || !squad.Add(given)) {
-                owner->DeletePerson(given);
+            if (away) {
+                pending->AddPerson(std::move(away), requested, read);
+            } else if (!read || !squad.Add(person->id)) {
+                owner->DeletePerson(person->id);
             }
             if (!read && file.Position() == before) {
                 break;  // no record where one belongs: the list ends here

@@ -34,6 +34,7 @@
 namespace kadrex {
 
 class CKLFile;
+class CPendingEntries;
 class CMemStream;
 class CRepairLog;
 class CWorld;
@@ -221,6 +222,21 @@ public:
     // stadium and the league teams stay in text form until the post-load passes. False when no
     // "COUNTRY" record is found. The version read is kept in `textVersion`.
     bool ReadText(CKLFile& file);
+    // ReadText in two steps, for country files read side by side. The first, on any thread,
+    // reads the record except its competitions, which it passes over, and leaves the persons,
+    // additional managers and running club numbers in `pending`: it reads nothing of the world
+    // outside this country and changes nothing outside it. False when no "COUNTRY" record is
+    // found (nothing was read).
+    bool ReadTextAway(CKLFile& file, CPendingEntries& pending);
+    // The second, on the world's thread and in country order: reads the competitions into the
+    // world and enters what is pending. False when the competitions end elsewhere than where
+    // the first step took up the rest of the record (a damaged record): the rest was read from
+    // the wrong place and nothing was entered; the country must be made anew and read with
+    // ReadTextBehindCompetitions from the position `file` is left at.
+    bool EnterAwayRead(CKLFile& file, CPendingEntries& pending);
+    // ReadText of a country in its created state whose competitions were read already: the
+    // start of the record, then from `restAt` on what follows the competitions.
+    void ReadTextBehindCompetitions(CKLFile& file, size_t restAt);
     // Right after ReadText: rebuilds the text numbering and translates the national stadium.
     void AfterReading();
     // First post-load pass, once every country was read and numbered: translates the text
@@ -246,7 +262,15 @@ public:
     uint32_t textVersion = 0;  // the version of the last record ReadText read
 
 private:
-    bool ReadClubs(CKLFile& file);
+    // The parts of ReadText: the record's begin marker, version and completeness (false when
+    // no "COUNTRY" record is found); the competitions; everything behind them, with persons,
+    // managers and new clubs left in `pending` when one is given.
+    bool ReadTextStart(CKLFile& file);
+    void ReadTextCompetitions(CKLFile& file);
+    void ReadTextRest(CKLFile& file, CPendingEntries* pending);
+    bool ReadClubs(CKLFile& file, CPendingEntries* pending);
+    // A club about to be read: made with the world's running number, or away from the world.
+    std::unique_ptr<CClub> NewClubToRead(ClubId id, CPendingEntries* pending) const;
 
     CWorld* owner_;
     int index_;

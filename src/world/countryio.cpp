@@ -13,6 +13,7 @@
 #include "world/country.h"
 #include "world/date.h"
 #include "world/namegroups.h"
+#include "world/pendingentries.h"
 #include "world/playerio.h"
 #include "world/recordio.h"
 #include "world/staff.h"
@@ -218,7 +219,16 @@ bool CCountry::WriteText(CKLFile& file, bool complete) const {
     return ok;
 }
 
-bool CCountry::ReadClubs(CKLFile& file) {
+std::unique_ptr<CClub> CCountry::NewClubToRead(ClubId id, CPendingEntries* pending) const {
+    if (pending == nullptr) {
+        return std::make_unique<CClub>(owner_, id);
+    }
+    std::unique_ptr<CClub> club = CClub::MakeAway(owner_, id);
+    pending->AddClub(*club);
+    return club;
+}
+
+bool CCountry::ReadClubs(CKLFile& file, CPendingEntries* pending) {
     const int count = ReadCount(file, kNationalTeamLocal - 1);
     for (int number = 1; number <= count; ++number) {
         // A club whose record is missing ends the list; one that is damaged (no end marker)
@@ -230,9 +240,9 @@ bool CCountry::ReadClubs(CKLFile& file) {
             break;
         }
         file.SetPosition(start);
-        auto club =
-            std::make_unique<CClub>(owner_, MakeClubId(index_, static_cast<uint16_t>(number)));
-        const bool whole = club->ReadText(file, number);
+        std::unique_ptr<CClub> club =
+            NewClubToRead(MakeClubId(index_, static_cast<uint16_t>(number)), pending);
+        const bool whole = club->ReadText(file, number, pending);
         InsertClub(std::move(club));
         if (!whole) {
             return false;
@@ -241,8 +251,9 @@ bool CCountry::ReadClubs(CKLFile& file) {
     const size_t start = file.Position();
     if (file.SeekBegin(ClubTag(kNationalTeamLocal))) {
         file.SetPosition(start);
-        auto national = std::make_unique<CClub>(owner_, MakeClubId(index_, kNationalTeamLocal));
-        national->ReadText(file, kNationalTeamLocal);
+        std::unique_ptr<CClub> national =
+            NewClubToRead(MakeClubId(index_, kNationalTeamLocal), pending);
+        national->ReadText(file, kNationalTeamLocal, pending);
         clubs_.erase(national->id);
         InsertClub(std::move(national));
     } else {
@@ -252,31 +263,92 @@ bool CCountry::ReadClubs(CKLFile& file) {
 }
 
 bool CCountry::ReadText(CKLFile& file) {
-    if (!BeginRecord(file, kTag)) {
+    if (!ReadTextStart(file)) {
         return false;
     }
-    const uint32_t version = ReadVersionRecord(file);
-    textVersion = version;
-    int32_t completeness = 0;
-    file.ReadInt(completeness);  // derived: computed again whenever asked
+    ReadTextCompetitions(file);
+    ReadTextRest(file, nullptr);
+    return true;
+}
 
+bool CCountry::ReadTextAway(CKLFile& file, CPendingEntries& pending) {
+    if (!ReadTextStart(file)) {
+        return false;
+    }
+    // The competitions are passed over as their reader passes over a whole record.
+    pending.competitionsAt = file.Position();
     if (owner_ != nullptr) {
-        // The competition reader skips "COMPETITIONPART" and reads "COMPETITION" when present.
-        const size_t start = file.Position();
         if (BeginRecord(file, "COMPETITIONPART")) {
             file.SeekEnd("COMPETITIONPART");
         }
         const size_t behindSummary = file.Position();
         if (BeginRecord(file, "COMPETITION")) {
             file.SetPosition(behindSummary);
-            ReadCountryCompetitions(file, *owner_, index_, version);
+            if (file.SeekBegin("COMPETITIONPART")) {
+                file.SeekEnd("COMPETITIONPART");
+            }
+            if (file.SeekBegin("COMPETITION")) {
+                file.SeekEnd("COMPETITION");
+            }
         } else {
-            file.SetPosition(start);
+            file.SetPosition(pending.competitionsAt);
         }
     }
+    pending.restAt = file.Position();
+    ReadTextRest(file, &pending);
+    return true;
+}
 
+bool CCountry::EnterAwayRead(CKLFile& file, CPendingEntries& pending) {
+    file.SetPosition(pending.competitionsAt);
+    ReadTextCompetitions(file);
+    if (file.Position() != pending.restAt) {
+        return false;
+    }
+    pending.EnterInto(*this);
+    return true;
+}
+
+void CCountry::ReadTextBehindCompetitions(CKLFile& file, size_t restAt) {
+    file.SetPosition(0);
+    if (ReadTextStart(file)) {
+        file.SetPosition(restAt);
+        ReadTextRest(file, nullptr);
+    }
+}
+
+bool CCountry::ReadTextStart(CKLFile& file) {
+    if (!BeginRecord(file, kTag)) {
+        return false;
+    }
+    textVersion = ReadVersionRecord(file);
+    int32_t completeness = 0;
+    file.ReadInt(completeness);  // derived: computed again whenever asked
+    return true;
+}
+
+void CCountry::ReadTextCompetitions(CKLFile& file) {
+    if (owner_ == nullptr) {
+        return;
+    }
+    // The competition reader skips "COMPETITIONPART" and reads "COMPETITION" when present.
+    const size_t start = file.Position();
+    if (BeginRecord(file, "COMPETITIONPART")) {
+        file.SeekEnd("COMPETITIONPART");
+    }
+    const size_t behindSummary = file.Position();
+    if (BeginRecord(file, "COMPETITION")) {
+        file.SetPosition(behindSummary);
+        ReadCountryCompetitions(file, *owner_, index_, textVersion);
+    } else {
+        file.SetPosition(start);
+    }
+}
+
+void CCountry::ReadTextRest(CKLFile& file, CPendingEntries* pending) {
+    const uint32_t version = textVersion;
     if (BeginSection(file, kClubsTag)) {
-        ReadClubs(file);
+        ReadClubs(file, pending);
         file.SeekEnd(kClubsTag);
     }
 
@@ -339,13 +411,22 @@ bool CCountry::ReadText(CKLFile& file) {
     if (BeginSection(file, kManagersTag)) {
         const int count = ReadCount(file, INT32_MAX);
         for (int i = 0; i < count; ++i) {
+            const auto nationality = static_cast<uint8_t>(index_);
+            if (pending != nullptr) {
+                // Its id and default names come when it is entered.
+                auto person = CPlayer::MakeAway(owner_, staffkind::kManager, nationality);
+                if (!ReadPlayerText(file, *person, version)) {
+                    break;
+                }
+                pending->AddManager(std::move(person));
+                continue;
+            }
             PersonId id = owner_ != nullptr ? owner_->NewPersonId() : 1;
             while (additionalManagers.contains(id) ||
                    (owner_ != nullptr && owner_->FindPerson(id) != nullptr)) {
                 ++id;
             }
-            auto person = std::make_unique<CPlayer>(owner_, id, staffkind::kManager,
-                                                    static_cast<uint8_t>(index_));
+            auto person = std::make_unique<CPlayer>(owner_, id, staffkind::kManager, nationality);
             if (!ReadPlayerText(file, *person, version)) {
                 break;
             }
@@ -444,7 +525,6 @@ bool CCountry::ReadText(CKLFile& file) {
     }
 
     file.SeekEnd(kTag);
-    return true;
 }
 
 // --- binary records ---

@@ -24,6 +24,12 @@ constexpr std::string_view CutToWidth(std::string_view text, size_t width) {
     return text.size() > room ? text.substr(0, room) : text;
 }
 
+// Default names that count what the world made before (new persons, new clubs) cannot be
+// given to a record made away from the world (a country file read beside others): such a
+// record holds this mark in their place until it is entered. No text read from a file can
+// hold it, as texts are read a line at a time.
+inline constexpr std::string_view kNameToCome = "\n";
+
 // A text field of `Width` bytes (terminator included) holding Windows-1252 bytes. Assigning
 // any text keeps what CutToWidth lets through.
 template <size_t Width>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "world/namegroups.h"
@@ -106,24 +107,47 @@ CPlayer::CPlayer(CWorld* owner, PersonId id, uint8_t kind, uint8_t nationality)
 }
 
 void CPlayer::ApplyDefaults() {
+    ApplyDefaultsExceptNames();
+    firstName = kNameToCome;
+    surname = kNameToCome;
+    GiveDefaultNames(owner != nullptr ? owner->PersonCount() : 0);
+}
+
+void CPlayer::ApplyDefaultsExceptNames() {
     CPlayer fresh;
     fresh.owner = owner;
     fresh.id = id;
     fresh.kind = kind;
     fresh.nationality = nationality;
-
-    const unsigned long long number = (owner != nullptr ? owner->PersonCount() : 0) + 1;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "Pr\xE9nom %llu", number);
-    fresh.firstName = buffer;
-    std::snprintf(buffer, sizeof buffer, "Nom %llu", number);
-    fresh.surname = buffer;
-
     const int year = CurrentYear(owner);
     fresh.joinedYear = static_cast<uint16_t>(year - 1);
     fresh.secondYear = static_cast<uint16_t>(year);
     fresh.languages[0] = DefaultLanguageOf(owner, nationality);
     *this = std::move(fresh);
+}
+
+std::unique_ptr<CPlayer> CPlayer::MakeAway(CWorld* owner, uint8_t kind, uint8_t nationality) {
+    auto person = std::make_unique<CPlayer>();
+    person->owner = owner;
+    person->kind = kind;
+    person->nationality = nationality;
+    person->ApplyDefaultsExceptNames();
+    person->firstName = kNameToCome;
+    person->surname = kNameToCome;
+    return person;
+}
+
+void CPlayer::GiveDefaultNames(size_t personCount) {
+    const unsigned long long number = personCount + 1;
+    char buffer[48];
+    if (firstName == kNameToCome) {
+        std::snprintf(buffer, sizeof buffer, "Pr\xE9nom %llu", number);
+        firstName = buffer;
+    }
+    if (surname == kNameToCome) {
+        std::snprintf(buffer, sizeof buffer, "Nom %llu", number);
+        surname = buffer;
+    }
 }
 
 void CPlayer::SetTalent(int talent) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,13 @@ struct CPlayer {
     // world's current year - 1 and the second year the current year; the mother tongue is the
     // default language of the nationality's country.
     void ApplyDefaults();
+
+    // A person as CPlayer(owner, 0, kind, nationality) makes it, without looking at the
+    // registry: its names are kNameToCome until it is entered.
+    static std::unique_ptr<CPlayer> MakeAway(CWorld* owner, uint8_t kind, uint8_t nationality);
+    // Gives each name still marked kNameToCome its default with `personCount` as the
+    // registry's person count.
+    void GiveDefaultNames(size_t personCount);
 
     bool IsStaff() const { return kind != 0; }
 
@@ -183,6 +191,9 @@ struct CPlayer {
     std::string comment;  // any length; may hold CR LF line breaks
 
 private:
+    // ApplyDefaults except the names, which are left empty.
+    void ApplyDefaultsExceptNames();
+
     static constexpr std::array<uint8_t, kAttributeCount> FilledAttributes(uint8_t value) {
         std::array<uint8_t, kAttributeCount> a{};
         a.fill(value);

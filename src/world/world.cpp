@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "persistence/klfile.h"
 #include "persistence/supporttables.h"
 #include "platform/paths.h"
 
@@ -29,26 +30,40 @@ void CWorld::Reset() {
     scripts_.pool.Clear();
     internationalCalendars.Clear();
     for (int n = 0; n < kCountrySlots; ++n) {
-        // A reset makes each country anew in the storage it had: the 207 countries take some
-        // 270 KB, and a reset is meant to be cheap. CCountry has no const or reference member,
-        // so the slot's pointer names the new country.
-        std::unique_ptr<CCountry>& country = countries_[static_cast<size_t>(n)];
-        if (country) {
-            std::destroy_at(country.get());
-            std::construct_at(country.get(), this, n);
-        } else {
-            country = std::make_unique<CCountry>(this, n);
-        }
-        if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {
-            const CountryListEntry& entry = countryList_[static_cast<size_t>(n - 1)];
-            country->names = entry.names;
-            country->shortCodes = entry.shortCodes;
-            // The first language also fills the byte behind the four language numbers.
-            country->languages[0] = static_cast<uint8_t>(entry.n2);
-            country->languageFrequencies[0] = static_cast<uint8_t>(entry.n2);
-            country->languages[1] = static_cast<uint8_t>(entry.n3);
-            country->regionByte = static_cast<uint8_t>((entry.n4 * 8) | entry.n1);
-        }
+        ResetCountry(n);
+    }
+}
+
+void CWorld::ResetCountry(int n) {
+    // A reset makes each country anew in the storage it had: the 207 countries take some
+    // 270 KB, and a reset is meant to be cheap. CCountry has no const or reference member, so
+    // the slot's pointer names the new country.
+    std::unique_ptr<CCountry>& country = countries_.at(static_cast<size_t>(n));
+    if (country) {
+        std::destroy_at(country.get());
+        std::construct_at(country.get(), this, n);
+    } else {
+        country = std::make_unique<CCountry>(this, n);
+    }
+    if (n >= kFirstCountry && static_cast<size_t>(n) <= countryList_.size()) {
+        const CountryListEntry& entry = countryList_[static_cast<size_t>(n - 1)];
+        country->names = entry.names;
+        country->shortCodes = entry.shortCodes;
+        // The first language also fills the byte behind the four language numbers.
+        country->languages[0] = static_cast<uint8_t>(entry.n2);
+        country->languageFrequencies[0] = static_cast<uint8_t>(entry.n2);
+        country->languages[1] = static_cast<uint8_t>(entry.n3);
+        country->regionByte = static_cast<uint8_t>((entry.n4 * 8) | entry.n1);
+    }
+}
+
+void CWorld::EnterCountryReadAway(int n, CKLFile& file, CPendingEntries& pending) {
+    if (!Country(n).EnterAwayRead(file, pending)) {
+        // A damaged record whose competitions end elsewhere than the away read took up the
+        // rest: that rest is read again, one by one, from where they end.
+        const size_t restAt = file.Position();
+        ResetCountry(n);
+        Country(n).ReadTextBehindCompetitions(file, restAt);
     }
 }
 
@@ -126,7 +141,7 @@ PersonId CWorld::ScopedPersonId(uint32_t key, PersonId id) const {
     return given == remaps.end() ? 0 : given->second;
 }
 
-CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
+PersonId CWorld::TakePersonId(PersonId requested, bool remap) {
     PersonId id = requested;
     if (remap) {
         if (id == 0 || FindPerson(id) != nullptr) {
@@ -137,11 +152,27 @@ CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint
     } else {
         scopeOfPerson_.erase(id);
     }
-    auto person = std::make_unique<CPlayer>(this, id, kind, nationality);
+    return id;
+}
+
+CPlayer* CWorld::Register(std::unique_ptr<CPlayer> person) {
     CPlayer* raw = person.get();
-    persons_[id] = std::move(person);
+    const PersonId id = raw->id;
+    // Ids mostly come in rising order: the end is the place to look first.
+    persons_.insert_or_assign(persons_.end(), id, std::move(person));
     IndexPerson(id, raw);
     return raw;
+}
+
+CPlayer* CWorld::CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality) {
+    const PersonId id = TakePersonId(requested, remap);
+    return Register(std::make_unique<CPlayer>(this, id, kind, nationality));
+}
+
+CPlayer* CWorld::EnterPerson(std::unique_ptr<CPlayer> person, PersonId requested) {
+    person->id = TakePersonId(requested, true);
+    person->GiveDefaultNames(persons_.size());
+    return Register(std::move(person));
 }
 
 void CWorld::DeletePerson(PersonId id) {

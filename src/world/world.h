@@ -23,6 +23,9 @@
 
 namespace kadrex {
 
+class CKLFile;
+class CPendingEntries;
+
 // The game's current date, the program-wide reference date of the game: day 3 of its 2005/06
 // season, after the contracts' default start (1 July 2005) and before the day up to which a
 // dated contract counts as ended (10 July 2005).
@@ -39,6 +42,12 @@ public:
 
     // Back to the created state: countries as the country list made them, no persons.
     void Reset();
+    // Country slot n alone back to its created state (its persons stay in the registry).
+    void ResetCountry(int n);
+    // Country n, read away from the world from `file` (CCountry::ReadTextAway, true), enters
+    // the world as CCountry::ReadText would have read it now. Country files read side by side
+    // are entered this way in country order.
+    void EnterCountryReadAway(int n, CKLFile& file, CPendingEntries& pending);
 
     // Country slot 0..206; 0 is never a real country.
     CCountry& Country(int index) { return *countries_.at(static_cast<size_t>(index)); }
@@ -55,6 +64,10 @@ public:
     // already taken is replaced by a new one and the pair is remembered in the id remap;
     // without it the requested id is used as it is (an existing person with it is replaced).
     CPlayer* CreatePerson(PersonId requested, bool remap, uint8_t kind, uint8_t nationality);
+    // Enters a person made away from the registry (CPlayer::MakeAway) as CreatePerson with
+    // remapping would have created it now: under `requested` or the id that replaces it, with
+    // the default names the registry gives now where it has none of its own.
+    CPlayer* EnterPerson(std::unique_ptr<CPlayer> person, PersonId requested);
     // Removes the person from the registry and frees it; squads are the caller's business.
     void DeletePerson(PersonId id);
     // Takes the person out of the registry and hands it over (nullptr when there is none), so
@@ -147,6 +160,11 @@ private:
     // Keeps byId_ in step with persons_ after the person under `id` became `person` (nullptr
     // when it left).
     void IndexPerson(PersonId id, CPlayer* person);
+    // The id a person created now under `requested` gets, with its place in the import scopes
+    // noted (see CreatePerson).
+    PersonId TakePersonId(PersonId requested, bool remap);
+    // Puts the person in the registry under its id, replacing one already there.
+    CPlayer* Register(std::unique_ptr<CPlayer> person);
 
     std::vector<CountryListEntry> countryList_;
     std::array<std::unique_ptr<CCountry>, kCountrySlots> countries_;

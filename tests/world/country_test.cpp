@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "competitions/countrycompetitions.h"
@@ -14,6 +17,8 @@
 #include "persistence/namepool.h"
 #include "support/completeworld.h"
 #include "world/clubtestutil.h"
+#include "world/pendingentries.h"
+#include "world/staff.h"
 #include "world/world.h"
 
 namespace kadrex {
@@ -341,6 +346,129 @@ TEST(CountryText, DamagedClubEndsTheClubListAndTheRestStillLoads) {
     CKLFile empty;
     empty.OpenReadBuffer("%INDEX%CLUBS\r\n0\r\n%INDEXEND%CLUBS\r\n");
     EXPECT_FALSE(world.Country(10).ReadText(empty));
+}
+
+// A country file of three clubs with three players and an assistant coach each (ids 1 to 12
+// in club order, named after their ids), a national team and two additional managers.
+std::string ClubsAndManagersText() {
+    CWorld source;
+    CCountry& country = source.Country(9);
+    PersonId id = 1;
+    for (int n = 0; n < 3; ++n) {
+        CClub* club = country.CreateClub();
+        for (int k = 0; k < 4; ++k, ++id) {
+            const uint8_t kind = k == 3 ? staffkind::kAssistantCoach : 0;
+            CPlayer* person = source.CreatePerson(id, false, kind, 9);
+            person->surname = "Surname" + std::to_string(id);
+            club->squad.Add(id);
+        }
+    }
+    country.InsertClub(std::make_unique<CClub>(&source, MakeClubId(9, kNationalTeamLocal)));
+    for (PersonId manager : {2U, 40U}) {
+        auto person = std::make_unique<CPlayer>(&source, manager, staffkind::kManager, 9);
+        person->surname = "Manager" + std::to_string(manager);
+        country.AddAdditionalManager(std::move(person));
+    }
+    source.RebuildTextNumbering();
+    return CountryText(country);
+}
+
+std::string Replaced(std::string text, std::string_view what, std::string_view with) {
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+// What reading country files leaves in the world: the records of `countries` and their
+// additional managers, every person of the registry, the import scopes and the next running
+// club number.
+std::string WorldState(CWorld& world, const std::vector<int>& countries) {
+    world.RebuildTextNumbering();
+    std::string state;
+    const auto person = [&](const CPlayer& p) {
+        state += std::to_string(p.id) + " " + std::to_string(p.kind) + " " + p.firstName.str() +
+                 " " + p.surname.str() + "\n";
+    };
+    for (int n : countries) {
+        const CCountry& country = world.Country(n);
+        state += CountryText(country);
+        for (const auto& [id, manager] : country.additionalManagers) {
+            person(*manager);
+        }
+        for (const auto& [id, club] : country.Clubs()) {
+            for (PersonId read = 0; read <= 13; ++read) {
+                state += std::to_string(world.ScopedPersonId(id, read)) + " ";
+            }
+        }
+    }
+    for (const auto& [id, p] : world.Persons()) {
+        person(*p);
+    }
+    for (const auto& [read, given] : world.IdRemap()) {
+        state += std::to_string(read) + ">" + std::to_string(given) + " ";
+    }
+    return state + "next club " + std::to_string(world.NextNewClubNumber());
+}
+
+TEST(CountryText, FilesReadAwayAndEnteredInOrderEndAsReadOneByOne) {
+    const std::string plain = ClubsAndManagersText();
+    const std::vector<std::pair<int, std::string>> files = {
+        {3, plain},
+        // Every id taken: each is given anew, in the order read.
+        {4, plain},
+        // A player without names takes default names that count the persons before it; a
+        // missing staff record discards its person; id 0 and an id read twice in one club.
+        {5, Replaced(Replaced(Replaced(Replaced(plain, "\r\n2\r\n%INDEX%PLAYER", "\r\n0\r\n%INDEX%PLAYER"),
+                                       "\r\n3\r\n%INDEX%PLAYER", "\r\n1\r\n%INDEX%PLAYER"),
+                              "%INDEX%STAFF", "%INDEX%STAFX"),
+                     "%INDEX%PLAYER\r\n", "%INDEX%PLAYER\r\n%INDEXEND%PLAYER\r\n%INDEX%IGNORED\r\n")},
+        // A competition record without its end marker: the competitions end at the end of the
+        // file, and nothing behind them is read.
+        {6, Replaced(plain, "%INDEX%COMPETITION\r\n0\r\n",
+                     "%INDEX%COMPETITION\r\n1\r\n%INDEX%COMP0\r\nX\r\nY\r\n")},
+        // No country record at all.
+        {7, "%INDEX%CLUBS\r\n0\r\n%INDEXEND%CLUBS\r\n"},
+        {8, plain},
+    };
+    std::vector<int> countries;
+    for (const auto& [n, text] : files) {
+        countries.push_back(n);
+    }
+
+    CWorld oneByOne;
+    for (const auto& [n, text] : files) {
+        CKLFile file;
+        file.OpenReadBuffer(text);
+        oneByOne.Country(n).ReadText(file);
+        oneByOne.Country(n).AfterReading();
+    }
+
+    // Every file read away before any is entered: the farthest the reads can run ahead.
+    CWorld away;
+    std::vector<std::unique_ptr<CKLFile>> opened;
+    std::vector<CPendingEntries> pending(files.size());
+    std::vector<bool> found;
+    for (size_t i = 0; i < files.size(); ++i) {
+        opened.push_back(std::make_unique<CKLFile>());
+        opened.back()->OpenReadBuffer(files[i].second);
+        found.push_back(away.Country(files[i].first).ReadTextAway(*opened.back(), pending[i]));
+    }
+    EXPECT_EQ(away.PersonCount(), 0u);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const int n = files[i].first;
+        if (found[i]) {
+            away.EnterCountryReadAway(n, *opened[i], pending[i]);
+        }
+        away.Country(n).AfterReading();
+    }
+    EXPECT_EQ(found, (std::vector<bool>{true, true, true, true, false, true}));
+
+    const std::string expected = WorldState(oneByOne, countries);
+    EXPECT_EQ(WorldState(away, countries), expected);
+    // The cases are what they say they are.
+    EXPECT_NE(expected.find("Pr\xE9nom"), std::string::npos);
+    EXPECT_EQ(oneByOne.Country(6).ClubCount(), 0);
+    EXPECT_EQ(oneByOne.Country(8).additionalManagers.size(), 2u);
 }
 
 TEST(CountryBinary, HeaderAndFullRecord) {
