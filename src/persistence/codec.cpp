@@ -373,6 +373,17 @@ inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest
 //     [a, p) matches more than L bytes: if one at distance e matched L + 1, the stretch from it
 //     to p + L would have periods d and e, hence (being at least d + e long) their greatest
 //     common divisor, and the byte at p + L would repeat the one d before it after all.
+//
+// Runs and flat colours put long stretches of one period d (1 to 3) into a walk: the
+// candidates cand, cand - d, cand - 2d, ... down to where the stretch begins all share the
+// position's first bytes, and each matches it exactly as far as the shorter of the two
+// stretches lasts (with f the stretch's remainder from cand and R the position's own
+// remainder, candidate j has f + jd; only where the two end together can more bytes match).
+// So of the candidates outlasting the position's stretch, all match R bytes and the nearest
+// is the one to weigh; the one ending together with it is weighed; those ending sooner match
+// more the farther they lie, each step d bytes longer and at most one byte dearer, so the
+// farthest of them weighs most and ties reach at most two steps nearer. Those at most five are
+// weighed in walk order and the rest of the stretch is passed over.
 template <bool kWrite>
 size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& chains) {
     CCommandWriter<kWrite> w(out);
@@ -396,33 +407,31 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& cha
         uint32_t probe = Load32(here) & probeMask;
         int32_t skipFrom =
             std::numeric_limits<int32_t>::max();  // candidates at or above cannot beat the best
-        bool onFour = false;  // walking the chain of the first four bytes
-        for (int32_t cand = chains.Head3(chains.Hash3(first4)); cand >= lowest;
-             cand = onFour ? chains.Prev4(cand) : chains.Prev3(cand)) {
+        bool stop = false;
+        // Weighs one candidate; returns the length it matches, or 0 when it was passed over.
+        auto weigh = [&](int32_t cand) -> size_t {
             if (cand >= skipFrom) {
-                continue;
+                return 0;
             }
             const uint8_t* const there = s + cand;
             if ((Load32(there + probeAt) & probeMask) != probe) {
-                continue;
+                return 0;
             }
             const size_t len = CommonLength(here, there, limit);
-            // A candidate sharing four bytes is always taken or beaten, so from here on only
-            // such candidates can do better, and all of them lie on its chain of four.
-            onFour = onFour || len >= 4;
             if (len <= bestLen) {
-                continue;
+                return len;
             }
             const size_t off = p - static_cast<size_t>(cand) - 1;
             const int cost = ChunkCost(len, off);
             if (static_cast<ptrdiff_t>(len) - cost <= static_cast<ptrdiff_t>(bestLen) - bestCost) {
-                continue;
+                return len;
             }
             bestLen = len;
             bestCost = cost;
             bestOff = off;
             if (len == limit) {  // nothing after this can be longer
-                break;
+                stop = true;
+                return len;
             }
             probeAt = bestLen - 3;
             probeMask = 0xFFFFFFFFu;
@@ -432,6 +441,76 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& cha
                                              static_cast<size_t>(lowest));
                 skipFrom = std::min(skipFrom, static_cast<int32_t>(a));
             }
+            return len;
+        };
+        size_t ownRun[4] = {};  // per period d, how far the position repeats with it (0: not yet)
+        bool onFour = false;    // walking the chain of the first four bytes
+        int32_t cand = chains.Head3(chains.Hash3(first4));
+        while (cand >= lowest) {
+            int32_t next = onFour ? chains.Prev4(cand) : chains.Prev3(cand);
+            const int32_t d = cand - next;
+            const uint32_t keyMask = onFour ? 0xFFFFFFFFu : kFirstThree;
+            if (d <= 3 && next >= lowest &&
+                ((Load32(s + cand) ^ first4) & keyMask) == 0 &&
+                ((Load32(s + next) ^ first4) & keyMask) == 0) {
+                // A stretch of period d: the candidates cand, cand - d, ... down to where the
+                // period begins are judged together (see above).
+                const size_t k = onFour ? 4 : 3;
+                const size_t dd = static_cast<size_t>(d);
+                const size_t start =
+                    PeriodStart(s, static_cast<size_t>(cand), dd, static_cast<size_t>(lowest));
+                const size_t last = (static_cast<size_t>(cand) - start) / dd;
+                if (ownRun[d] == 0) {
+                    ownRun[d] = dd + CommonLength(here + dd, here, limit - dd);
+                }
+                const size_t own = ownRun[d];
+                // The stretch's own remainder from cand, told apart only up to own + 1.
+                const size_t first =
+                    own < k ? k : k + CommonLength(s + cand + k, s + cand + k - dd, own + 1 - k);
+                size_t picks[5];
+                size_t count = 0;
+                if (first > own) {
+                    picks[count++] = 0;
+                } else {
+                    const size_t t = own - first;
+                    const size_t q = t / dd;
+                    const bool even = t % dd == 0;
+                    // Candidates ending their stretch before the position's: the farthest
+                    // existing one and the two above it.
+                    if (!even || q > 0) {
+                        const size_t peak = std::min(even ? q - 1 : q, last);
+                        for (size_t back = std::min<size_t>(peak, 2) + 1; back-- > 0;) {
+                            picks[count++] = peak - back;
+                        }
+                    }
+                    if (even && q <= last) {
+                        picks[count++] = q;  // ends where the position's stretch ends
+                    }
+                    if (q + 1 <= last) {
+                        picks[count++] = q + 1;  // the nearest outlasting the position's
+                    }
+                }
+                for (size_t i = 0; i < count && !stop; ++i) {
+                    weigh(cand - static_cast<int32_t>(picks[i] * dd));
+                }
+                if (stop) {
+                    break;
+                }
+                const int32_t bottom = cand - static_cast<int32_t>(last * dd);
+                cand = onFour ? chains.Prev4(bottom) : chains.Prev3(bottom);
+                continue;
+            }
+            const size_t len = weigh(cand);
+            if (stop) {
+                break;
+            }
+            if (len >= 4 && !onFour) {
+                // A candidate sharing four bytes is always taken or beaten, so from here on
+                // only such candidates can do better, and all of them lie on its chain of four.
+                onFour = true;
+                next = chains.Prev4(cand);
+            }
+            cand = next;
         }
         if (static_cast<size_t>(bestCost) < bestLen) {
             const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
