@@ -382,8 +382,10 @@ inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest
 // So of the candidates outlasting the position's stretch, all match R bytes and the nearest
 // is the one to weigh; the one ending together with it is weighed; those ending sooner match
 // more the farther they lie, each step d bytes longer and at most one byte dearer, so the
-// farthest of them weighs most and ties reach at most two steps nearer. Those at most five are
-// weighed in walk order and the rest of the stretch is passed over.
+// farthest of them weighs most. A tie needs a step of one byte that costs one byte less, and
+// the cost falls at most once in two steps (4 to 3 at length 67, 3 to 2 only at length 10 or
+// below), so ties reach at most one step nearer. Those at most four are weighed in walk order
+// and the rest of the stretch is passed over.
 template <bool kWrite>
 size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& chains) {
     CCommandWriter<kWrite> w(out);
@@ -467,7 +469,7 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& cha
                 // The stretch's own remainder from cand, told apart only up to own + 1.
                 const size_t first =
                     own < k ? k : k + CommonLength(s + cand + k, s + cand + k - dd, own + 1 - k);
-                size_t picks[5];
+                size_t picks[4];
                 size_t count = 0;
                 if (first > own) {
                     picks[count++] = 0;
@@ -476,12 +478,13 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& cha
                     const size_t q = t / dd;
                     const bool even = t % dd == 0;
                     // Candidates ending their stretch before the position's: the farthest
-                    // existing one and the two above it.
+                    // existing one and the one above it.
                     if (!even || q > 0) {
                         const size_t peak = std::min(even ? q - 1 : q, last);
-                        for (size_t back = std::min<size_t>(peak, 2) + 1; back-- > 0;) {
-                            picks[count++] = peak - back;
+                        if (peak > 0) {
+                            picks[count++] = peak - 1;
                         }
+                        picks[count++] = peak;
                     }
                     if (even && q <= last) {
                         picks[count++] = q;  // ends where the position's stretch ends
