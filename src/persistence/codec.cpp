@@ -258,15 +258,8 @@ inline size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
 // ---------------------------------------------------------------------------------------
 // Chunk packer
 
-constexpr uint32_t kChunkHashSize = 7331;
 constexpr int32_t kChunkWindow = 16384;
-
-inline uint32_t ChunkHash(const uint8_t* q) {
-    const uint32_t h =
-        ((static_cast<uint32_t>(q[0]) << 16) | (~static_cast<uint32_t>(q[2]) & 0xFF)) ^
-        ((static_cast<uint32_t>(q[1]) ^ 0xAA) << 8);
-    return h % kChunkHashSize;
-}
+constexpr int32_t kChunkMask = kChunkWindow - 1;
 
 inline int ChunkCost(size_t len, size_t off) {
     if (off < 1024 && len <= 10) {
@@ -278,114 +271,65 @@ inline int ChunkCost(size_t len, size_t off) {
     return 4;
 }
 
-// The hash buckets of the chunk packer. The matches it picks depend only on the order in
-// which a position's bucket is walked (nearest first, down to the window edge), so instead of
-// one chain table threaded through the positions, each bucket keeps its positions in small
-// blocks of consecutive entries: a walk then streams through arrays rather than chasing one
-// dependent load per candidate, and can step over whole blocks. Blocks whose entries all fell
-// out of the window are recycled.
-class CChunkBuckets {
+// The match tables of the chunk packer. The match at a position depends only on the earlier
+// positions inside the window that share its first three bytes (any other one matches fewer
+// than three bytes, which never beats no match), walked nearest first. So each position is
+// chained to the previous one in the bucket of a hash of its first three bytes, and also to
+// the previous one in the bucket of its first four: once a match of three bytes is had, only
+// candidates sharing four can do better, and those are walked on the second chain. A hash
+// decides only how many strangers a walk passes over, never the choice. The `prev` tables
+// are rings over one window, which is all a walk may reach.
+class CChunkChains {
 public:
-    static constexpr int kPerBlock = 14;
-
-    struct Block {
-        int32_t prev;   // older block of the same bucket, or -1
-        int32_t count;  // entries used, oldest first
-        int32_t pos[kPerBlock];
-    };
-
     // False when the tables cannot be had.
     bool Init(size_t n) {
-        // Each block holds at least one position, so n + 1 blocks always do. A sweep keeps
-        // only blocks with an entry inside the window: at most one window's worth, and one
-        // block per bucket besides, so twice that is room enough. The soft limit starts small
-        // and doubles when sweeps free too little, which keeps the blocks in use compact.
-        constexpr size_t kEnough = 2 * kChunkWindow + 2 * kChunkHashSize + 256;
-        hardLimit_ = std::min(n + 1, kEnough);
-        softLimit_ = std::min<size_t>(hardLimit_, 4096);
-        blocks_.reset(new (std::nothrow) Block[hardLimit_]);
-        if (!blocks_) {
+        bits_ = kMinBits;
+        while (bits_ < kMaxBits && (size_t{1} << bits_) < n) {
+            ++bits_;
+        }
+        const size_t size = size_t{1} << bits_;
+        head3_.reset(new (std::nothrow) int32_t[size]);
+        head4_.reset(new (std::nothrow) int32_t[size]);
+        if (!head3_ || !head4_) {
             return false;
         }
-        std::fill(std::begin(head_), std::end(head_), -1);
-        used_ = 0;
-        free_ = -1;
-        allocatedSinceSweep_ = 0;
-        freeChains_.clear();
-        // A sweep runs only when every list is used up and adds at most one per bucket.
-        freeChains_.reserve(kChunkHashSize);
+        std::fill_n(head3_.get(), size, -1);
+        std::fill_n(head4_.get(), size, -1);
         return true;
     }
 
-    const Block& At(int32_t block) const { return blocks_[block]; }
-    int32_t Head(uint32_t bucket) const { return head_[bucket]; }
-
-    // Enters position q into `bucket`; `lowest` is the current window edge, below which
-    // entries may be dropped.
-    void Insert(uint32_t bucket, int32_t q, int32_t lowest) {
-        int32_t b = head_[bucket];
-        if (b < 0 || blocks_[b].count == kPerBlock) {
-            const int32_t fresh = Allocate(lowest);
-            // Read the head again: the sweep inside Allocate may have dropped it.
-            blocks_[fresh].prev = head_[bucket];
-            blocks_[fresh].count = 0;
-            head_[bucket] = fresh;
-            b = fresh;
+    // The bucket of the first three bytes of `first4`, the first four bytes of a position
+    // as Load32 reads them.
+    uint32_t Hash3(uint32_t first4) const {
+        if constexpr (std::endian::native == std::endian::big) {
+            first4 >>= 8;
         }
-        Block& block = blocks_[b];
-        block.pos[block.count++] = q;
+        return ((first4 & 0x00FFFFFFu) * 0x9E3779B1u) >> (32 - bits_);
+    }
+
+    uint32_t Hash4(uint32_t first4) const { return (first4 * 0x9E3779B1u) >> (32 - bits_); }
+
+    int32_t Head3(uint32_t h) const { return head3_[h]; }
+    int32_t Prev3(int32_t q) const { return prev3_[q & kChunkMask]; }
+    int32_t Prev4(int32_t q) const { return prev4_[q & kChunkMask]; }
+
+    void Insert(uint32_t first4, int32_t q) {
+        const uint32_t h3 = Hash3(first4);
+        const uint32_t h4 = Hash4(first4);
+        prev3_[q & kChunkMask] = head3_[h3];
+        head3_[h3] = q;
+        prev4_[q & kChunkMask] = head4_[h4];
+        head4_[h4] = q;
     }
 
 private:
-    int32_t Allocate(int32_t lowest) {
-        if (free_ < 0 && freeChains_.empty() && used_ == softLimit_) {
-            const bool tooSoon = allocatedSinceSweep_ < softLimit_ / 2;
-            Sweep(lowest);
-            allocatedSinceSweep_ = 0;
-            // Sweeps that free nothing or come too often ask for more room. A sweep keeps at
-            // most one window of blocks, less than the hard limit, so when it freed nothing
-            // there is room to grow.
-            if (tooSoon || freeChains_.empty()) {
-                softLimit_ = std::min(hardLimit_, softLimit_ * 2);
-            }
-        }
-        ++allocatedSinceSweep_;
-        if (free_ < 0 && !freeChains_.empty()) {
-            free_ = freeChains_.back();
-            freeChains_.pop_back();
-        }
-        if (free_ >= 0) {
-            const int32_t b = free_;
-            free_ = blocks_[b].prev;
-            return b;
-        }
-        return static_cast<int32_t>(used_++);
-    }
-
-    // Recycles every block whose newest entry lies below the window edge: entries only get
-    // older along a bucket, so no walk can reach them again. Each bucket's stale tail is
-    // already a list linked through `prev`, so it is kept whole for Allocate to take apart.
-    void Sweep(int32_t lowest) {
-        for (int32_t& first : head_) {
-            int32_t* link = &first;
-            while (*link >= 0 && blocks_[*link].pos[blocks_[*link].count - 1] >= lowest) {
-                link = &blocks_[*link].prev;
-            }
-            if (*link >= 0) {
-                freeChains_.push_back(*link);
-                *link = -1;
-            }
-        }
-    }
-
-    int32_t head_[kChunkHashSize];
-    std::unique_ptr<Block[]> blocks_;
-    size_t hardLimit_ = 0;
-    size_t softLimit_ = 0;
-    size_t used_ = 0;
-    size_t allocatedSinceSweep_ = 0;
-    int32_t free_ = -1;                // blocks to hand out, linked through `prev`
-    std::vector<int32_t> freeChains_;  // more such lists, one per bucket swept
+    static constexpr int kMinBits = 10;
+    static constexpr int kMaxBits = 16;
+    int bits_ = kMinBits;
+    std::unique_ptr<int32_t[]> head3_;
+    std::unique_ptr<int32_t[]> head4_;
+    int32_t prev3_[kChunkWindow];
+    int32_t prev4_[kChunkWindow];
 };
 
 inline uint32_t Load32(const uint8_t* p) {
@@ -417,8 +361,8 @@ inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest
     return a;
 }
 
-// Greedy, one pass: at each position the candidates of its hash bucket inside the window are
-// weighed by bytes saved (length - command cost), the nearest winning ties.
+// Greedy, one pass: at each position the candidates inside the window that share its first
+// three bytes are weighed by bytes saved (length - command cost), the nearest winning ties.
 //
 // Two shortcuts skip candidates that provably cannot replace the best, so the choice is the
 // same as weighing every one:
@@ -429,8 +373,21 @@ inline size_t PeriodStart(const uint8_t* s, size_t from, size_t d, size_t lowest
 //     [a, p) matches more than L bytes: if one at distance e matched L + 1, the stretch from it
 //     to p + L would have periods d and e, hence (being at least d + e long) their greatest
 //     common divisor, and the byte at p + L would repeat the one d before it after all.
+//
+// Runs and flat colours put long stretches of one period d (1 to 3) into a walk: the
+// candidates cand, cand - d, cand - 2d, ... down to where the stretch begins all share the
+// position's first bytes, and each matches it exactly as far as the shorter of the two
+// stretches lasts (with f the stretch's remainder from cand and R the position's own
+// remainder, candidate j has f + jd; only where the two end together can more bytes match).
+// So of the candidates outlasting the position's stretch, all match R bytes and the nearest
+// is the one to weigh; the one ending together with it is weighed; those ending sooner match
+// more the farther they lie, each step d bytes longer and at most one byte dearer, so the
+// farthest of them weighs most. A tie needs a step of one byte that costs one byte less, and
+// the cost falls at most once in two steps (4 to 3 at length 67, 3 to 2 only at length 10 or
+// below), so ties reach at most one step nearer. Those at most four are weighed in walk order
+// and the rest of the stretch is passed over.
 template <bool kWrite>
-size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkBuckets& buckets) {
+size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkChains& chains) {
     CCommandWriter<kWrite> w(out);
     const uint8_t* lit = s;  // first pending literal
     size_t p = 0;
@@ -439,7 +396,7 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkBuckets& bu
     const size_t searchEnd = n >= 8 ? n - 8 : 0;
     while (p + 8 <= n) {
         const size_t r = n - 4 - p;
-        const uint32_t h = ChunkHash(s + p);
+        const uint32_t first4 = Load32(s + p);
         const size_t limit = std::min(r, kMaxMatch);
         size_t bestLen = 2;
         int bestCost = 2;
@@ -452,64 +409,124 @@ size_t PackChunkBody(const uint8_t* s, size_t n, uint8_t* out, CChunkBuckets& bu
         uint32_t probe = Load32(here) & probeMask;
         int32_t skipFrom =
             std::numeric_limits<int32_t>::max();  // candidates at or above cannot beat the best
-        bool done = false;
-        for (int32_t b = buckets.Head(h); b >= 0 && !done; b = buckets.At(b).prev) {
-            const CChunkBuckets::Block& block = buckets.At(b);
-            if (block.pos[0] >= skipFrom) {
-                continue;  // skipFrom >= lowest, so the walk goes on below
+        bool stop = false;
+        // Weighs one candidate; returns the length it matches, or 0 when it was passed over.
+        auto weigh = [&](int32_t cand) -> size_t {
+            if (cand >= skipFrom) {
+                return 0;
             }
-            for (int i = block.count - 1; i >= 0; --i) {
-                const int32_t cand = block.pos[i];
-                if (cand < lowest) {
-                    done = true;
+            const uint8_t* const there = s + cand;
+            if ((Load32(there + probeAt) & probeMask) != probe) {
+                return 0;
+            }
+            const size_t len = CommonLength(here, there, limit);
+            if (len <= bestLen) {
+                return len;
+            }
+            const size_t off = p - static_cast<size_t>(cand) - 1;
+            const int cost = ChunkCost(len, off);
+            if (static_cast<ptrdiff_t>(len) - cost <= static_cast<ptrdiff_t>(bestLen) - bestCost) {
+                return len;
+            }
+            bestLen = len;
+            bestCost = cost;
+            bestOff = off;
+            if (len == limit) {  // nothing after this can be longer
+                stop = true;
+                return len;
+            }
+            probeAt = bestLen - 3;
+            probeMask = 0xFFFFFFFFu;
+            probe = Load32(here + probeAt);
+            if (off + 1 <= len) {
+                const size_t a = PeriodStart(s, static_cast<size_t>(cand), off + 1,
+                                             static_cast<size_t>(lowest));
+                skipFrom = std::min(skipFrom, static_cast<int32_t>(a));
+            }
+            return len;
+        };
+        size_t ownRun[4] = {};  // per period d, how far the position repeats with it (0: not yet)
+        bool onFour = false;    // walking the chain of the first four bytes
+        int32_t cand = chains.Head3(chains.Hash3(first4));
+        while (cand >= lowest) {
+            int32_t next = onFour ? chains.Prev4(cand) : chains.Prev3(cand);
+            const int32_t d = cand - next;
+            const uint32_t keyMask = onFour ? 0xFFFFFFFFu : kFirstThree;
+            if (d <= 3 && next >= lowest &&
+                ((Load32(s + cand) ^ first4) & keyMask) == 0 &&
+                ((Load32(s + next) ^ first4) & keyMask) == 0) {
+                // A stretch of period d: the candidates cand, cand - d, ... down to where the
+                // period begins are judged together (see above).
+                const size_t k = onFour ? 4 : 3;
+                const size_t dd = static_cast<size_t>(d);
+                const size_t start =
+                    PeriodStart(s, static_cast<size_t>(cand), dd, static_cast<size_t>(lowest));
+                const size_t last = (static_cast<size_t>(cand) - start) / dd;
+                if (ownRun[d] == 0) {
+                    ownRun[d] = dd + CommonLength(here + dd, here, limit - dd);
+                }
+                const size_t own = ownRun[d];
+                // The stretch's own remainder from cand, told apart only up to own + 1.
+                const size_t first =
+                    own < k ? k : k + CommonLength(s + cand + k, s + cand + k - dd, own + 1 - k);
+                size_t picks[4];
+                size_t count = 0;
+                if (first > own) {
+                    picks[count++] = 0;
+                } else {
+                    const size_t t = own - first;
+                    const size_t q = t / dd;
+                    const bool even = t % dd == 0;
+                    // Candidates ending their stretch before the position's: the farthest
+                    // existing one and the one above it.
+                    if (!even || q > 0) {
+                        const size_t peak = std::min(even ? q - 1 : q, last);
+                        if (peak > 0) {
+                            picks[count++] = peak - 1;
+                        }
+                        picks[count++] = peak;
+                    }
+                    if (even && q <= last) {
+                        picks[count++] = q;  // ends where the position's stretch ends
+                    }
+                    if (q + 1 <= last) {
+                        picks[count++] = q + 1;  // the nearest outlasting the position's
+                    }
+                }
+                for (size_t i = 0; i < count && !stop; ++i) {
+                    weigh(cand - static_cast<int32_t>(picks[i] * dd));
+                }
+                if (stop) {
                     break;
                 }
-                if (cand >= skipFrom) {
-                    continue;
-                }
-                const uint8_t* const there = s + cand;
-                if ((Load32(there + probeAt) & probeMask) != probe) {
-                    continue;
-                }
-                const size_t len = CommonLength(here, there, limit);
-                if (len <= bestLen) {
-                    continue;
-                }
-                const size_t off = p - static_cast<size_t>(cand) - 1;
-                const int cost = ChunkCost(len, off);
-                if (static_cast<ptrdiff_t>(len) - cost <=
-                    static_cast<ptrdiff_t>(bestLen) - bestCost) {
-                    continue;
-                }
-                bestLen = len;
-                bestCost = cost;
-                bestOff = off;
-                if (len == limit) {  // nothing after this can be longer
-                    done = true;
-                    break;
-                }
-                probeAt = bestLen - 3;
-                probeMask = 0xFFFFFFFFu;
-                probe = Load32(here + probeAt);
-                if (off + 1 <= len) {
-                    const size_t a = PeriodStart(s, static_cast<size_t>(cand), off + 1,
-                                                 static_cast<size_t>(lowest));
-                    skipFrom = std::min(skipFrom, static_cast<int32_t>(a));
-                }
+                const int32_t bottom = cand - static_cast<int32_t>(last * dd);
+                cand = onFour ? chains.Prev4(bottom) : chains.Prev3(bottom);
+                continue;
             }
+            const size_t len = weigh(cand);
+            if (stop) {
+                break;
+            }
+            if (len >= 4 && !onFour) {
+                // A candidate sharing four bytes is always taken or beaten, so from here on
+                // only such candidates can do better, and all of them lie on its chain of four.
+                onFour = true;
+                next = chains.Prev4(cand);
+            }
+            cand = next;
         }
         if (static_cast<size_t>(bestCost) < bestLen) {
             const size_t l = w.FlushRuns(lit, static_cast<size_t>(here - lit));
             w.Match(bestCost, bestLen, bestOff, lit, l);
             const size_t end = std::min(p + bestLen, searchEnd);
             for (size_t q = p; q < end; ++q) {
-                buckets.Insert(ChunkHash(s + q), static_cast<int32_t>(q), lowest);
+                chains.Insert(Load32(s + q), static_cast<int32_t>(q));
             }
             p += bestLen;
             lit = s + p;
             continue;
         }
-        buckets.Insert(h, static_cast<int32_t>(p), lowest);
+        chains.Insert(first4, static_cast<int32_t>(p));
         ++p;
     }
     w.End(lit, static_cast<size_t>(s + n - lit));
@@ -676,7 +693,7 @@ size_t Pack(std::span<const uint8_t> source, std::vector<uint8_t>* out) {
     if (n > 0x7FFFFFFF) {
         return 0;
     }
-    std::unique_ptr<CChunkBuckets> buckets(new (std::nothrow) CChunkBuckets);
+    std::unique_ptr<CChunkChains> buckets(new (std::nothrow) CChunkChains);
     if (!buckets || !buckets->Init(n)) {
         return 0;
     }
