@@ -28,12 +28,12 @@ void ReserveHeapForWorld() {
     // Take the stretch from the main heap, not from a mapping of its own: with mappings off,
     // one block of the whole size grows the heap; freed, it stays there as the heap's free top
     // (the trim threshold keeps it), and the world's allocations are cut from it in order.
-    if (mallopt(M_MMAP_MAX, 0) == 0 || mallopt(M_TRIM_THRESHOLD, int{1} << 30) == 0) {
-        return;
-    }
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, int{1} << 30);
     void* block = std::malloc(kReserve);
     if (block != nullptr) {
-        const auto begin = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+        const auto begin =
+            (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
         const auto end = (reinterpret_cast<uintptr_t>(block) + kReserve) & ~(kLargePage - 1);
         if (end > begin) {
             // A hint: where large pages are not to be had, the pages stay small.
