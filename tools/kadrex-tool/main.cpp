@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "heapreserve.h"
 
 namespace kadrex::tool {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     }
     for (const Command& command : Commands()) {
         if (command.name == args[0]) {
+            ReserveHeapForWorld();
             std::span<const std::string> rest(args.begin() + 1, args.end());
             if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
                 std::cout << command.usage;

@@ -1,0 +1,14 @@
+#pragma once
+// Room for a loaded world before the load: a fresh process takes every page of the world's
+// memory from the system one by one, which costs more than the load itself.
+
+namespace kadrex::tool {
+
+// Makes the allocator take one large stretch of address space for its heap, shared by every
+// thread, and asks the system to back it with large pages, so a world of some 150,000 persons
+// (about 140 MB) is laid out in a few hundred faults instead of some 35,000. The stretch is
+// only address space until it is used. Does nothing under the sanitizers (their allocator is
+// another) and outside the GNU C library.
+void ReserveHeapForWorld();
+
+}  // namespace kadrex::tool
