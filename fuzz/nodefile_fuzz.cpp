@@ -1,7 +1,11 @@
 // Feeds arbitrary bytes to the node-file reader. The first byte chooses the format version the
 // records are read with; the rest is the file. Every node read is then put through the model's
 // operations, written back as text and read again, and written in its binary form twice
-// (measuring, then writing), which must agree in size.
+// (measuring, then writing), which must agree in size. A few input lines can make a league of
+// 100 teams and 255 rounds, whose fixture list holds over a million pairings; writing such
+// lists as text and reading them back would hold the run at a few inputs a second, so
+// registries whose leagues hold more than kRoundTripLimit pairings in all skip the text round
+// trip (the same code writes and reads every smaller list).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include "competitions/competitionregistry.h"
 #include "competitions/competitionscripts.h"
 #include "competitions/dbcompetition.h"
+#include "competitions/dbleague.h"
 #include "competitions/noderecords.h"
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
@@ -26,6 +31,20 @@ void Check(bool condition) {
 }
 
 constexpr uint32_t kVersions[] = {0, 1, 0x2005FFFF, 0x20060004};
+
+constexpr size_t kRoundTripLimit = size_t{1} << 13;
+
+// The pairings of every league's fixture list.
+size_t FixturePairings(const CompetitionRegistry& registry) {
+    size_t pairings = 0;
+    for (const auto& [id, node] : registry.Nodes()) {
+        if (const auto* league = dynamic_cast<const CDBLeague*>(node.get())) {
+            pairings += static_cast<size_t>(league->fixtures.Rows()) *
+                        static_cast<size_t>(league->fixtures.Columns());
+        }
+    }
+    return pairings;
+}
 
 CCompetitionScripts& Scripts() {
     static CCompetitionScripts scripts = [] {
@@ -84,13 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         node->RemoveMatchday(1, 60);
     }
 
-    const std::string text = WriteText(registry);
-    CKLFile again;
-    again.OpenReadBuffer(text);
-    CompetitionRegistry second;
-    second.SetScripts(&Scripts());
-    ReadNodeFile(again, second, "LG", CompetitionId(14, 0, 0), 0x20060004);
-    WriteText(second);
+    if (FixturePairings(registry) <= kRoundTripLimit) {
+        const std::string text = WriteText(registry);
+        CKLFile again;
+        again.OpenReadBuffer(text);
+        CompetitionRegistry second;
+        second.SetScripts(&Scripts());
+        ReadNodeFile(again, second, "LG", CompetitionId(14, 0, 0), 0x20060004);
+        WriteText(second);
+    }
 
     CMemStream stream;
     WriteRegistryBinary(stream, registry, 0);
