@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -22,6 +24,7 @@
 #include "databaseio/personextras.h"
 #include "persistence/klfile.h"
 #include "persistence/recordversion.h"
+#include "platform/paths.h"
 #include "platform/wholefile.h"
 #include "world/namegroups.h"
 #include "world/pendingentries.h"
@@ -84,10 +87,9 @@ void WriteCountryFiles(const CWorld& world, CProgress& progress,
         for (int n = next++; n <= kLastCountry; n = next++) {
             const CCountry& country = world.Country(n);
             const bool whole = complete[static_cast<size_t>(n)];
-            written[static_cast<size_t>(n)] =
-                WriteFile(CountryFilePath(world.folder, n), [&country, whole](CKLFile& file) {
-                    return country.WriteText(file, whole);
-                });
+            written[static_cast<size_t>(n)] = WriteFile(
+                CountryFilePath(world.folder, n),
+                [&country, whole](CKLFile& file) { return country.WriteText(file, whole); });
             done[static_cast<size_t>(n)].store(true, std::memory_order_release);
             if (reporting) {
                 report(false);
@@ -114,6 +116,42 @@ void WriteCountryFiles(const CWorld& world, CProgress& progress,
     }
 }
 
+// Where each country's file is, as a lookup of its name in any letter case finds it (see
+// platform::FindCaseInsensitive): the name as it is when a file of that spelling exists,
+// else the first entry of the folder's listing that matches in another case. Empty for a
+// country without a file. The folder is listed once: looking up each of the 206 names alone
+// lists it again for every country that has no file.
+std::array<std::filesystem::path, kCountrySlots> FindCountryFiles(
+    const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path found = platform::FindCaseInsensitive(folder);
+    std::unordered_set<std::string> exact;
+    std::unordered_map<std::string, fs::path> folded;  // first entry of each folded name
+    const auto fold = [](std::string name) {
+        for (char& c : name) {
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return name;
+    };
+    std::error_code ec;
+    for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path name = it->path().filename();
+        exact.insert(name.string());
+        folded.emplace(fold(name.string()), it->path());
+    }
+    std::array<fs::path, kCountrySlots> files;
+    for (int n = kFirstCountry; n <= kLastCountry; ++n) {
+        const fs::path wanted = CountryFilePath(found, n);
+        const std::string name = wanted.filename().string();
+        if (exact.contains(name)) {
+            files[static_cast<size_t>(n)] = wanted;
+        } else if (const auto match = folded.find(fold(name)); match != folded.end()) {
+            files[static_cast<size_t>(n)] = match->second;
+        }
+    }
+    return files;
+}
+
 // Reads the country files of a folder side by side. Helper threads (one fewer than the
 // cores: the calling thread is one) each take the next country file, read it from disk and
 // read its record away from the world (CCountry::ReadTextAway); the calling thread enters the
@@ -122,8 +160,8 @@ void WriteCountryFiles(const CWorld& world, CProgress& progress,
 // entered, so the files never all sit in memory.
 class CCountryReads {
 public:
-    CCountryReads(CWorld& world, std::filesystem::path folder)
-        : world_(world), folder_(std::move(folder)) {
+    CCountryReads(CWorld& world, const std::filesystem::path& folder)
+        : world_(world), paths_(FindCountryFiles(folder)) {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned helpers = std::min(cores > 1 ? cores - 1 : 0U, kMaxHelpers);
         helpers_.reserve(helpers);
@@ -207,8 +245,11 @@ private:
         SRead& read = reads_[static_cast<size_t>(n)];
         lock.unlock();
         try {
+            const std::filesystem::path& path = paths_[static_cast<size_t>(n)];
             std::optional<std::string> bytes =
-                platform::ReadWholeFile<std::string>(CountryFilePath(folder_, n));
+                path.empty()
+                    ? std::nullopt
+                    : platform::ReadWholeFile<std::string>(path, platform::ENameCase::kExact);
             if (bytes) {
                 read.file = std::make_unique<CKLFile>();
                 read.file->OpenReadBuffer(std::move(*bytes));
@@ -231,7 +272,7 @@ private:
     }
 
     CWorld& world_;
-    const std::filesystem::path folder_;
+    const std::array<std::filesystem::path, kCountrySlots> paths_;
     std::array<SRead, kCountrySlots> reads_;
     std::mutex mutex_;
     std::condition_variable changed_;
