@@ -28,6 +28,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// How far TakeLine looks for a line's end byte by byte before it searches the rest.
+constexpr size_t kNearLineEnd = 24;
+
 bool IsMarker(std::string_view line) {
     return !line.empty() && line.front() == '%';
 }
@@ -293,7 +296,19 @@ bool CKLFile::WriteQuotedList(std::span<const std::string> strings) {
 std::string_view CKLFile::TakeLine(size_t& pos) const {
     const char* begin = data_.data() + pos;
     const size_t left = data_.size() - pos;
-    const void* lf = std::memchr(begin, '\n', left);
+    // Most lines are a few bytes long: a plain look at the first bytes finds their end
+    // sooner than a call that sets up a wide search.
+    const void* lf = nullptr;
+    const size_t near = std::min(left, kNearLineEnd);
+    for (size_t i = 0; i < near; ++i) {
+        if (begin[i] == '\n') {
+            lf = begin + i;
+            break;
+        }
+    }
+    if (lf == nullptr && left > near) {
+        lf = std::memchr(begin + near, '\n', left - near);
+    }
     size_t length;
     if (lf != nullptr) {
         length = static_cast<size_t>(static_cast<const char*>(lf) - begin);
