@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -373,10 +374,17 @@ std::string ClubsAndManagersText() {
     return CountryText(country);
 }
 
-std::string Replaced(std::string text, std::string_view what, std::string_view with) {
-    const size_t at = text.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+// The text with the first of each `what` replaced by its `with`, in turn.
+std::string Edited(std::string text,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> edits) {
+    for (const auto& [what, with] : edits) {
+        const size_t at = text.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        if (at != std::string::npos) {
+            text.replace(at, what.size(), with);
+        }
+    }
+    return text;
 }
 
 // What reading country files leaves in the world: the records of `countries` and their
@@ -418,14 +426,15 @@ TEST(CountryText, FilesReadAwayAndEnteredInOrderEndAsReadOneByOne) {
         {4, plain},
         // A player without names takes default names that count the persons before it; a
         // missing staff record discards its person; id 0 and an id read twice in one club.
-        {5, Replaced(Replaced(Replaced(Replaced(plain, "\r\n2\r\n%INDEX%PLAYER", "\r\n0\r\n%INDEX%PLAYER"),
-                                       "\r\n3\r\n%INDEX%PLAYER", "\r\n1\r\n%INDEX%PLAYER"),
-                              "%INDEX%STAFF", "%INDEX%STAFX"),
-                     "%INDEX%PLAYER\r\n", "%INDEX%PLAYER\r\n%INDEXEND%PLAYER\r\n%INDEX%IGNORED\r\n")},
+        {5, Edited(plain, {{"\r\n2\r\n%INDEX%PLAYER", "\r\n0\r\n%INDEX%PLAYER"},
+                           {"\r\n3\r\n%INDEX%PLAYER", "\r\n1\r\n%INDEX%PLAYER"},
+                           {"%INDEX%STAFF", "%INDEX%STAFX"},
+                           {"%INDEX%PLAYER\r\n",
+                            "%INDEX%PLAYER\r\n%INDEXEND%PLAYER\r\n%INDEX%IGNORED\r\n"}})},
         // A competition record without its end marker: the competitions end at the end of the
         // file, and nothing behind them is read.
-        {6, Replaced(plain, "%INDEX%COMPETITION\r\n0\r\n",
-                     "%INDEX%COMPETITION\r\n1\r\n%INDEX%COMP0\r\nX\r\nY\r\n")},
+        {6, Edited(plain, {{"%INDEX%COMPETITION\r\n0\r\n",
+                            "%INDEX%COMPETITION\r\n1\r\n%INDEX%COMP0\r\nX\r\nY\r\n"}})},
         // No country record at all.
         {7, "%INDEX%CLUBS\r\n0\r\n%INDEXEND%CLUBS\r\n"},
         {8, plain},
