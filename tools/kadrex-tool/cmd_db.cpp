@@ -1,6 +1,9 @@
 // kadrex-tool db: statistics, repair check and copy of a database folder, through the same
 // load and save as the editor.
+#include <array>
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -188,12 +191,30 @@ int Stats(const std::string& program, const std::vector<std::string>& folders) {
     }
     CWorld& world = KeptUntilExit(NewWorld(program));
     Load(world, folders[0]);
+    // Rating only reads the world: the countries are rated on two threads when there are two.
+    std::array<SMainMenuStatistics, kCountrySlots> rated;
+    std::atomic<int> next = kFirstCountry;
+    const auto rate = [&] {
+        for (int n = next++; n <= kLastCountry; n = next++) {
+            rated[static_cast<size_t>(n)] = CountryStatistics(world, n);
+        }
+    };
+    std::future<void> helper;
+    try {
+        helper = std::async(std::launch::async, rate);
+    } catch (const std::system_error&) {
+        // The calling thread rates them all.
+    }
+    rate();
+    if (helper.valid()) {
+        helper.get();
+    }
     // The total adds the countries up in their order, as WorldStatistics does, without
     // rating every player a second time.
     SMainMenuStatistics total;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
         const CCountry& country = world.Country(n);
-        const SMainMenuStatistics stats = CountryStatistics(world, n);
+        const SMainMenuStatistics& stats = rated[static_cast<size_t>(n)];
         total += stats;
         if (country.ClubCount() == 0) {
             continue;
