@@ -14,9 +14,9 @@
 
 namespace kadrex {
 
-class CClub;
+struct CClub;
 class CCountry;
-class CPlayer;
+struct CPlayer;
 class CWorld;
 
 class CPendingEntries {
