@@ -43,7 +43,7 @@ void WriteBinaryBothPasses(CClub& club, int language, uint32_t mode) {
     static fuzz::CReusableNamePool reusable;
     fuzz::CNamePoolLease lease(reusable);
     SClubBinaryContext context;
-    context.names = &lease.Pool();
+    context.names = &lease.Get();
     context.leagueLevel = [](const CClub& c) { return c.penaltyPoints % 7 - 1; };
     CMemStream stream;
     club.WriteBinary(stream, language, mode, context);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One world per process, as new for every input (see CWorldLease).
     static fuzz::CReusableWorld reused;
     fuzz::CWorldLease lease(reused);
-    CWorld& world = lease.World();
+    CWorld& world = lease.Get();
     world.SetRandomSource(std::make_unique<CFixedRandomSource>(3));
     CCountry& country = world.Country(kCountry);
     for (uint16_t l : {uint16_t{1}, uint16_t{2}, uint16_t{7}, kNationalTeamLocal}) {

@@ -63,7 +63,7 @@ void LoadCountryText(CWorld& world, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::CWorldLease lease(ReusedWorld(0));
-    CWorld* world = &lease.World();
+    CWorld* world = &lease.Get();
     world->SetRandomSource(std::make_unique<CFixedRandomSource>(5));
     {
         CKLFile file;
@@ -87,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Names read from outside may be cleaned once more after the first write; from the second
     // write on the text is settled.
     fuzz::CWorldLease again(ReusedWorld(1));
-    LoadCountryText(again.World(), CountryText(*world));
-    const std::string second = CountryText(again.World());
+    LoadCountryText(again.Get(), CountryText(*world));
+    const std::string second = CountryText(again.Get());
     fuzz::CWorldLease third(ReusedWorld(2));
-    LoadCountryText(third.World(), second);
-    if (CountryText(third.World()) != second) {
+    LoadCountryText(third.Get(), second);
+    if (CountryText(third.Get()) != second) {
         std::fprintf(stderr, "second:\n%s\n", second.c_str());
         std::abort();
     }

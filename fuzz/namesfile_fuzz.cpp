@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     static kadrex::fuzz::CReusableNamePool reusable(BuildStart());
     kadrex::fuzz::CNamePoolLease lease(reusable);
-    kadrex::CNamePool& pool = lease.Pool();
+    kadrex::CNamePool& pool = lease.Get();
     const int kind = data[0] % kadrex::CNamePool::kKinds;
     pool.LoadNames(kind, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     pool.NameIndex(1, kind, "Extra", true);

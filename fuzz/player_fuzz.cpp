@@ -45,7 +45,7 @@ CWorld& World() {
 void WriteBinary(CPlayer& person, bool staff) {
     static fuzz::CReusableNamePool reusable;
     fuzz::CNamePoolLease lease(reusable);
-    CNamePool& names = lease.Pool();
+    CNamePool& names = lease.Get();
     CMemStream stream;
     for (uint32_t mode : {0u, kBinaryModeShort}) {
         stream.Reset();

@@ -48,7 +48,10 @@ public:
     }
 
 private:
-    friend class CNamePoolLease;
+    template <class Reusable>
+    friend class CLease;
+
+    CNamePool& Object() { return pool_; }
 
     static bool SameTable(const CNameTable& a, const CNameTable& b) {
         if (a.Count() != b.Count() || a.BaseCount() != b.BaseCount() ||
@@ -66,29 +69,6 @@ private:
     const CNamePool reference_;
     CNamePool pool_;
     bool leased_ = false;
-};
-
-// The pool of a CReusableNamePool for one scope (equal to the reference), restored when the
-// scope ends. One lease at a time.
-class CNamePoolLease {
-public:
-    explicit CNamePoolLease(CReusableNamePool& reusable) : reusable_(reusable) {
-        if (reusable_.leased_) {
-            std::abort();
-        }
-        reusable_.leased_ = true;
-    }
-    CNamePoolLease(const CNamePoolLease&) = delete;
-    CNamePoolLease& operator=(const CNamePoolLease&) = delete;
-    ~CNamePoolLease() {
-        reusable_.Restore();
-        reusable_.leased_ = false;
-    }
-
-    CNamePool& Pool() { return reusable_.pool_; }
-
-private:
-    CReusableNamePool& reusable_;
 };
 
 // Brings a world back to the state of a new CWorld() (made without a country list): Reset makes
@@ -113,32 +93,45 @@ inline void MakeWorldNew(CWorld& world) {
 // of countries; a reset one reuses them. One lease at a time.
 class CReusableWorld {
 public:
-    CWorld world;
+    // Done when a lease ends.
+    void Restore() { MakeWorldNew(world_); }
 
 private:
-    friend class CWorldLease;
+    template <class Reusable>
+    friend class CLease;
+
+    CWorld& Object() { return world_; }
+
+    CWorld world_;
     bool leased_ = false;
 };
 
-class CWorldLease {
+// One scope's use of a reusable object (CReusableNamePool, CReusableWorld): Get hands out the
+// object in the state every lease begins with, and the object is restored when the scope ends.
+// One lease at a time.
+template <class Reusable>
+class CLease {
 public:
-    explicit CWorldLease(CReusableWorld& reusable) : reusable_(reusable) {
+    explicit CLease(Reusable& reusable) : reusable_(reusable) {
         if (reusable_.leased_) {
             std::abort();
         }
         reusable_.leased_ = true;
     }
-    CWorldLease(const CWorldLease&) = delete;
-    CWorldLease& operator=(const CWorldLease&) = delete;
-    ~CWorldLease() {
-        MakeWorldNew(reusable_.world);
+    CLease(const CLease&) = delete;
+    CLease& operator=(const CLease&) = delete;
+    ~CLease() {
+        reusable_.Restore();
         reusable_.leased_ = false;
     }
 
-    CWorld& World() { return reusable_.world; }
+    auto& Get() { return reusable_.Object(); }
 
 private:
-    CReusableWorld& reusable_;
+    Reusable& reusable_;
 };
+
+using CNamePoolLease = CLease<CReusableNamePool>;
+using CWorldLease = CLease<CReusableWorld>;
 
 }  // namespace kadrex::fuzz

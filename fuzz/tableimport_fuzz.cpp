@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view csv(reinterpret_cast<const char*>(data + 1), size - 1);
     static fuzz::CReusableWorld reused;
     fuzz::CWorldLease lease(reused);
-    CWorld* const world = &lease.World();
+    CWorld* const world = &lease.Get();
     FillSmallWorld(world);
     const STableImport import = ReadTable(*world, table, csv);
     if (!import.Ok()) {
