@@ -47,9 +47,9 @@ void ReserveHeapForWorld() {
     // the threshold had moved.
     mallopt(M_MMAP_MAX, 65536);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    // The threads of a load (the files read ahead, the person extras) allocate from this heap
-    // as well: each would take a heap of its own, faulted in page by page.
-    mallopt(M_ARENA_MAX, 1);
+    // The threads of a load (the country readers, the person extras) keep heaps of their own:
+    // sharing this one, they would wait on its lock for every allocation, which cost more than
+    // the page faults of their own heaps.
 #endif
 }
 
