@@ -1,8 +1,10 @@
 #include "persistence/klfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -28,8 +30,21 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// How far TakeLine looks for a line's end byte by byte before it searches the rest.
+// How far TakeLine looks for a line's end a word at a time before it searches the rest.
 constexpr size_t kNearLineEnd = 24;
+
+// The first line feed among the eight bytes at `bytes`, or nullptr. The bytes are taken as one
+// little-endian word; a byte equal to the line feed becomes zero, and the lowest zero byte of a
+// word is found exactly (the usual test may also mark bytes above it, never below).
+const char* LineFeedInWord(const char* bytes) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const uint64_t x = word ^ (kOnes * '\n');
+    const uint64_t zeros = (x - kOnes) & ~x & kHighs;
+    return zeros == 0 ? nullptr : bytes + std::countr_zero(zeros) / 8;
+}
 
 bool IsMarker(std::string_view line) {
     return !line.empty() && line.front() == '%';
@@ -296,18 +311,18 @@ bool CKLFile::WriteQuotedList(std::span<const std::string> strings) {
 std::string_view CKLFile::TakeLine(size_t& pos) const {
     const char* begin = data_.data() + pos;
     const size_t left = data_.size() - pos;
-    // Most lines are a few bytes long: a plain look at the first bytes finds their end
-    // sooner than a call that sets up a wide search.
+    // Most lines are a few bytes long: a look at the first words finds their end sooner than
+    // a call that sets up a wide search.
     const void* lf = nullptr;
-    const size_t near = std::min(left, kNearLineEnd);
-    for (size_t i = 0; i < near; ++i) {
-        if (begin[i] == '\n') {
-            lf = begin + i;
-            break;
+    size_t searched = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (lf == nullptr && searched < kNearLineEnd && left - searched >= 8) {
+            lf = LineFeedInWord(begin + searched);
+            searched += 8;
         }
     }
-    if (lf == nullptr && left > near) {
-        lf = std::memchr(begin + near, '\n', left - near);
+    if (lf == nullptr && left > searched) {
+        lf = std::memchr(begin + searched, '\n', left - searched);
     }
     size_t length;
     if (lf != nullptr) {

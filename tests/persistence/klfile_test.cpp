@@ -242,6 +242,38 @@ TEST(KLFileRead, ReadLineGivesAViewOfTheLine) {
     EXPECT_TRUE(file.AtEnd());
 }
 
+// Line ends are found a word at a time near the line's start and by a wide search beyond:
+// lines of every length across those steps, ended by LF, CR LF or the end of the data, and a
+// line feed right after other bytes that look like it (CR, 0x0B, 0x8A).
+TEST(KLFileRead, FindsLineEndsAtEveryLength) {
+    for (const std::string_view end : {"\n", "\r\n", ""}) {
+        for (size_t length = 0; length <= 40; ++length) {
+            std::string line;
+            for (size_t i = 0; i < length; ++i) {
+                line.push_back("ab\x0b\x8a\r"[i % 5]);
+            }
+            if (!line.empty() && line.back() == '\r') {
+                line.back() = 'c';  // a CR before the end would be taken as part of it
+            }
+            if (end.empty() && !line.empty()) {
+                line.back() = 'z';  // the last line loses one trailing control byte
+            }
+            CKLFile file;
+            file.OpenReadBuffer(line + std::string(end) + "next" + std::string(end));
+            std::string_view read;
+            ASSERT_TRUE(file.ReadLine(read)) << length;
+            if (end.empty()) {
+                EXPECT_EQ(read, line + "next") << length;
+                continue;
+            }
+            EXPECT_EQ(read, line) << length << " " << end.size();
+            ASSERT_TRUE(file.ReadLine(read)) << length;
+            EXPECT_EQ(read, "next") << length;
+            EXPECT_FALSE(file.ReadLine(read)) << length;
+        }
+    }
+}
+
 TEST(KLFileRead, PositionCanBeTakenBack) {
     CKLFile file;
     file.OpenReadBuffer("1\r\n2\r\n3\r\n");
