@@ -30,10 +30,10 @@ void Check(bool condition, const char* what) {
     }
 }
 
-// The three worlds of an input (the input's, and two for the written text read back), one
-// each per process and as new for every input (see CWorldLease).
+// The two worlds of an input (the input's, and one for each read back of the written text),
+// one each per process and as new for every lease (see CWorldLease).
 fuzz::CReusableWorld& ReusedWorld(int k) {
-    static fuzz::CReusableWorld worlds[3];
+    static fuzz::CReusableWorld worlds[2];
     return worlds[k];
 }
 
@@ -85,11 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         world->Country(n).Repair();
     }
     // Names read from outside may be cleaned once more after the first write; from the second
-    // write on the text is settled.
-    fuzz::CWorldLease again(ReusedWorld(1));
-    LoadCountryText(again.Get(), CountryText(*world));
-    const std::string second = CountryText(again.Get());
-    fuzz::CWorldLease third(ReusedWorld(2));
+    // write on the text is settled. When the second write already equals the first, reading it
+    // again would repeat the second round exactly (the same text into a world in the same
+    // state), so the third round only runs when the text moved.
+    const std::string first = CountryText(*world);
+    std::string second;
+    {
+        fuzz::CWorldLease again(ReusedWorld(1));
+        LoadCountryText(again.Get(), first);
+        second = CountryText(again.Get());
+    }
+    if (second == first) {
+        return 0;
+    }
+    fuzz::CWorldLease third(ReusedWorld(1));
     LoadCountryText(third.Get(), second);
     if (CountryText(third.Get()) != second) {
         std::fprintf(stderr, "second:\n%s\n", second.c_str());
