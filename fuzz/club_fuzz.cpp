@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "persistence/klfile.h"
 #include "persistence/memstream.h"
@@ -45,6 +46,9 @@ void WriteBinaryBothPasses(CClub& club, int language, uint32_t mode) {
     SClubBinaryContext context;
     context.names = &lease.Get();
     context.leagueLevel = [](const CClub& c) { return c.penaltyPoints % 7 - 1; };
+    // Whether a badge exists is answered from the path, not from the disk: both answers come
+    // up, and the input runs the same wherever the fuzzer is started.
+    context.badgeExists = [](std::string_view path) { return path.size() % 2 == 0; };
     CMemStream stream;
     club.WriteBinary(stream, language, mode, context);
     Check(stream.Allocate());
