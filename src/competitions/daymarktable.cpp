@@ -52,9 +52,7 @@ void DayMarkTable::Set(int variant, int day, int32_t mark) {
 }
 
 void DayMarkTable::Clear() {
-    for (auto& variant : marks_) {
-        variant.fill(0);
-    }
+    marks_ = {};
 }
 
 void DayMarkTable::Mark(const CDBCompetition& node) {
