@@ -61,11 +61,18 @@ fs::path WriteTarget(const fs::path& path) {
     return platform::FindCaseInsensitive(path.parent_path()) / path.filename();
 }
 
+enum class ELineEnd { kNone, kAfter };
+
+// Appends the digits of `value`, and the line end after them when asked, in one append: most
+// lines of the files are one number.
 template <typename T>
-void AppendNumber(std::string& out, T value, int base = 10) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, base);
-    out.append(digits, result.ptr);
+void AppendNumber(std::string& out, T value, int base = 10, ELineEnd end = ELineEnd::kNone) {
+    char digits[16 + kLineEnd.size()];
+    char* stop = std::to_chars(digits, digits + 16, value, base).ptr;
+    if (end == ELineEnd::kAfter) {
+        stop = std::copy(kLineEnd.begin(), kLineEnd.end(), stop);
+    }
+    out.append(digits, stop);
 }
 
 void CopyCut(std::string_view text, size_t width, std::string& destination) {
@@ -242,16 +249,16 @@ bool CKLFile::WriteInt(int32_t value) {
     if (!CanWrite()) {
         return false;
     }
-    AppendNumber(out_, value);
-    return PutPlainLine({});
+    AppendNumber(out_, value, 10, ELineEnd::kAfter);
+    return FlushIfLarge();
 }
 
 bool CKLFile::WriteHex(uint32_t value) {
     if (!CanWrite()) {
         return false;
     }
-    AppendNumber(out_, value, 16);
-    return PutPlainLine({});
+    AppendNumber(out_, value, 16, ELineEnd::kAfter);
+    return FlushIfLarge();
 }
 
 bool CKLFile::WriteShort(int16_t value) {
@@ -285,8 +292,7 @@ bool CKLFile::WriteByteLines(std::span<const uint8_t> bytes) {
         return false;
     }
     for (uint8_t byte : bytes) {
-        AppendNumber(out_, byte);
-        out_.append(kLineEnd);
+        AppendNumber(out_, byte, 10, ELineEnd::kAfter);
     }
     return FlushIfLarge();
 }
