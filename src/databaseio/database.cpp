@@ -127,17 +127,11 @@ std::array<std::filesystem::path, kCountrySlots> FindCountryFiles(
     const fs::path found = platform::FindCaseInsensitive(folder);
     std::unordered_set<std::string> exact;
     std::unordered_map<std::string, fs::path> folded;  // first entry of each folded name
-    const auto fold = [](std::string name) {
-        for (char& c : name) {
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-        return name;
-    };
     std::error_code ec;
     for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path name = it->path().filename();
         exact.insert(name.string());
-        folded.emplace(fold(name.string()), it->path());
+        folded.emplace(platform::FoldCase(name.string()), it->path());
     }
     std::array<fs::path, kCountrySlots> files;
     for (int n = kFirstCountry; n <= kLastCountry; ++n) {
@@ -145,7 +139,8 @@ std::array<std::filesystem::path, kCountrySlots> FindCountryFiles(
         const std::string name = wanted.filename().string();
         if (exact.contains(name)) {
             files[static_cast<size_t>(n)] = wanted;
-        } else if (const auto match = folded.find(fold(name)); match != folded.end()) {
+        } else if (const auto match = folded.find(platform::FoldCase(name));
+                   match != folded.end()) {
             files[static_cast<size_t>(n)] = match->second;
         }
     }

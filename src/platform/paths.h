@@ -35,6 +35,9 @@ fs::path DocumentsFolder(const EnvLookup& env = SystemEnv);
 
 // Compares two names the way the game's files are matched: ASCII letters fold, nothing else.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// `name` with its ASCII capitals made small, the key under which EqualsIgnoreCase finds names
+// equal (for looking names up in a table).
+std::string FoldCase(std::string_view name);
 
 // For reading: `path` itself when it exists, else the same path with each missing component
 // replaced by an entry of its folder that differs only in ASCII letter case. When nothing

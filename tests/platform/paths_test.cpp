@@ -66,6 +66,29 @@ TEST(DocumentsFolder, PrefersXdgAndCreatesTheFolder) {
     EXPECT_TRUE(DocumentsFolder(FakeEnv({})).empty());
 }
 
+// Only ASCII letters fold: bytes of other letters (a code page's capitals among them) stay.
+TEST(EqualsIgnoreCase, FoldsAsciiLettersOnly) {
+    struct Case {
+        std::string a;
+        std::string b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"Country12.SAV", "country12.sav", true},
+        {"", "", true},
+        {"a", "", false},
+        {"abc", "abd", false},
+        {"@[`{", "@[`{", true},
+        {"@", "`", false},  // neighbours of the letters in the code table
+        {"[", "{", false},
+        {"\xC4", "\xE4", false},  // A with diaeresis, capital and small, in Windows-1252
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EqualsIgnoreCase(c.a, c.b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(FoldCase(c.a) == FoldCase(c.b), c.equal) << c.a << " " << c.b;
+    }
+}
+
 TEST(FindCaseInsensitive, FindsEachComponentInAnyLetterCase) {
     TempDir dir;
     WriteFile(dir / "Database/Country3.sav", "x");
