@@ -410,7 +410,36 @@ int32_t CKLFile::ToInt(std::string_view text) {
     return static_cast<int32_t>(std::min(value, kLimit - 1));
 }
 
+bool CKLFile::TakeShortNumber(int32_t& v) {
+    const char* const begin = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    int32_t value = 0;
+    while (p != end && p - digits < kShortNumberDigits && *p >= '0' && *p <= '9') {
+        value = value * 10 + (*p - '0');
+        ++p;
+    }
+    if (p == digits) {
+        return false;
+    }
+    if (p != end && *p == '\r') {
+        ++p;
+    }
+    if (p == end || *p != '\n') {
+        return false;
+    }
+    pos_ += static_cast<size_t>(p + 1 - begin);
+    v = negative ? -value : value;
+    return true;
+}
+
 bool CKLFile::ReadNumber(int32_t& v) {
+    if (mode_ == EMode::kRead && TakeShortNumber(v)) {
+        return true;
+    }
     std::string_view line;
     if (!ReadLine(line)) {
         v = 0;

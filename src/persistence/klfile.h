@@ -147,6 +147,11 @@ private:
 
     // Takes the line at `pos` without its line end and moves `pos` behind it.
     std::string_view TakeLine(size_t& pos) const;
+    // Most lines hold a short number: such a line (a minus sign or none, one to
+    // kShortNumberDigits digits, LF or CR LF) is read in the one pass that finds its end, with
+    // the value ToInt gives it. False, with nothing taken, for any other line.
+    static constexpr int kShortNumberDigits = 9;
+    bool TakeShortNumber(int32_t& v);
     bool ReadNumber(int32_t& v);
     bool CanWrite() const;
     // Appends `text` (line feeds become CR LF) and a line end.

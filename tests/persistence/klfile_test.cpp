@@ -274,6 +274,41 @@ TEST(KLFileRead, FindsLineEndsAtEveryLength) {
     }
 }
 
+// Short number lines are read in one pass, every other line by the general rule: whichever way
+// a line goes, it reads as ToInt of the line without its end, and the line after it comes next.
+TEST(KLFileRead, NumberLinesReadAsTheLineRuleSays) {
+    const std::string_view bodies[] = {
+        "0",          "7",           "-0",          "-7",          "123456789",
+        "-123456789", "1234567890",  "2147483647",  "2147483648",  "99999999999",
+        "-2147483648", "-2147483649", "+5",         " 5",          "5 ",
+        "5,6",        "-",           "",            "5\r",         "x5",
+        "00000000012", "-000000000012",
+    };
+    for (const std::string_view end : {"\n", "\r\n", ""}) {
+        for (const std::string_view body : bodies) {
+            SCOPED_TRACE(testing::Message() << "'" << body << "' end " << end.size());
+            CKLFile file;
+            file.OpenReadBuffer(std::string(body) + std::string(end) + "42" + std::string(end));
+            int32_t v = -99;
+            if (end.empty()) {
+                // One last line without an end: the two run together.
+                ASSERT_TRUE(file.ReadInt(v));
+                EXPECT_EQ(v, CKLFile::ToInt(std::string(body) + "42"));
+                continue;
+            }
+            std::string_view line = body;
+            if (line.ends_with('\r') && end == "\n") {
+                line.remove_suffix(1);  // CR LF ends the line
+            }
+            ASSERT_TRUE(file.ReadInt(v));
+            EXPECT_EQ(v, CKLFile::ToInt(line));
+            ASSERT_TRUE(file.ReadInt(v));
+            EXPECT_EQ(v, 42);
+            EXPECT_FALSE(file.ReadInt(v));
+        }
+    }
+}
+
 TEST(KLFileRead, PositionCanBeTakenBack) {
     CKLFile file;
     file.OpenReadBuffer("1\r\n2\r\n3\r\n");
