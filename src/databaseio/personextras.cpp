@@ -220,6 +220,12 @@ std::vector<SPersonExtras> ReadPersonExtras(const fs::path& folder) {
     }
     int32_t count = 0;
     file.ReadInt(count);
+    // Room for the entries at once (some nine thousand in a full world), as many as the count
+    // says and the rest of the file can hold: its begin and end lines alone take this many
+    // bytes.
+    constexpr size_t kEntryBytesAtLeast = 2 * kEntryTag.size() + 19;
+    entries.reserve(std::min(static_cast<size_t>(std::max(count, 0)),
+                             file.Remaining() / kEntryBytesAtLeast));
     for (int32_t i = 0; i < count; ++i) {
         SPersonExtras entry;
         if (!ReadEntry(file, entry)) {

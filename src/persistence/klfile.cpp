@@ -609,4 +609,8 @@ bool CKLFile::AtEnd() const {
     return mode_ == EMode::kRead && pos_ >= data_.size();
 }
 
+size_t CKLFile::Remaining() const {
+    return mode_ == EMode::kRead && pos_ < data_.size() ? data_.size() - pos_ : 0;
+}
+
 }  // namespace kadrex

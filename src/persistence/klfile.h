@@ -141,6 +141,8 @@ public:
     void SetPosition(size_t position);
     // True when reading and every byte has been consumed.
     bool AtEnd() const;
+    // The bytes a read has not consumed yet; 0 for any other stream.
+    size_t Remaining() const;
 
 private:
     enum class EMode { kClosed, kRead, kWriteBuffer, kWriteFile };

@@ -207,5 +207,21 @@ TEST(PersonExtras, AnEntryThatDoesNotFitItsPersonIsDropped) {
     }
 }
 
+// The entry count is the file's word, not the truth: a count far beyond the entries that
+// follow reads the entries there are, and takes no room for the rest.
+TEST(PersonExtras, ACountBeyondTheEntriesReadsTheEntriesThereAre) {
+    TempDir dir;
+    const std::string entry =
+        "%INDEX%PERSON\r\nCLUB\r\n14\r\n1\r\n5\r\nJean\r\nDupont\r\n0\r\n0\r\n21\r\n"
+        "%INDEXEND%PERSON\r\n";
+    for (const char* count : {"2147483647", "-5", "3"}) {
+        test::WriteFile(dir / kPersonExtrasFileName, "%INDEX%PERSON_EXTRAS\r\n" +
+                                                         std::string(count) + "\r\n" + entry +
+                                                         entry + "%INDEXEND%PERSON_EXTRAS\r\n");
+        const std::vector<SPersonExtras> entries = ReadPersonExtras(dir.Path());
+        EXPECT_EQ(entries.size(), count[0] == '-' ? 0U : 2U) << count;
+    }
+}
+
 }  // namespace
 }  // namespace kadrex
