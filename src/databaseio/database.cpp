@@ -241,10 +241,10 @@ private:
         lock.unlock();
         try {
             const std::filesystem::path& path = paths_[static_cast<size_t>(n)];
-            std::optional<std::string> bytes =
-                path.empty()
-                    ? std::nullopt
-                    : platform::ReadWholeFile<std::string>(path, platform::ENameCase::kExact);
+            std::optional<platform::FileText> bytes =
+                path.empty() ? std::nullopt
+                             : platform::ReadWholeFile<platform::FileText>(
+                                   path, platform::ENameCase::kExact);
             if (bytes) {
                 read.file = std::make_unique<CKLFile>();
                 read.file->OpenReadBuffer(std::move(*bytes));

@@ -102,18 +102,22 @@ void CKLFile::Reset() {
 
 bool CKLFile::OpenRead(const fs::path& path) {
     Reset();
-    std::optional<std::string> bytes = platform::ReadWholeFile<std::string>(path);
+    std::optional<platform::FileText> bytes = platform::ReadWholeFile<platform::FileText>(path);
     if (!bytes) {
         return false;
     }
     return OpenReadBuffer(std::move(*bytes));
 }
 
-bool CKLFile::OpenReadBuffer(std::string bytes) {
+bool CKLFile::OpenReadBuffer(platform::FileText bytes) {
     Reset();
     data_ = std::move(bytes);
     mode_ = EMode::kRead;
     return true;
+}
+
+bool CKLFile::OpenReadBuffer(std::string_view bytes) {
+    return OpenReadBuffer(platform::FileText(bytes.begin(), bytes.end()));
 }
 
 bool CKLFile::OpenWrite(const fs::path& path) {

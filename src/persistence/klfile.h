@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wholefile.h"
+
 namespace kadrex {
 
 namespace platform {
@@ -41,7 +43,8 @@ public:
     // up case-insensitively when the exact name is missing. False when it cannot be read.
     bool OpenRead(const std::filesystem::path& path);
     // Reads from `bytes` under the same rules as OpenRead. Always true.
-    bool OpenReadBuffer(std::string bytes);
+    bool OpenReadBuffer(platform::FileText bytes);
+    bool OpenReadBuffer(std::string_view bytes);
     // Writes to a temporary file beside `path` that replaces it only on a successful Close. An
     // existing file or folder whose name differs only in letter case is the one replaced. False
     // when the temporary file cannot be created.
@@ -165,9 +168,9 @@ private:
     void Reset();
 
     EMode mode_ = EMode::kClosed;
-    std::string data_;  // reading: the whole content
-    size_t pos_ = 0;    // reading: offset of the next line
-    std::string out_;   // writing: the bytes not yet handed to the file (a buffer write: all)
+    platform::FileText data_;  // reading: the whole content
+    size_t pos_ = 0;           // reading: offset of the next line
+    std::string out_;  // writing: the bytes not yet handed to the file (a buffer write: all)
     std::unique_ptr<platform::CAtomicFile> file_;
     bool failed_ = false;  // writing the file failed
 };

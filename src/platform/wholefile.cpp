@@ -62,6 +62,7 @@ std::optional<Bytes> ReadWholeFile(const fs::path& path, ENameCase nameCase) {
 
 template std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path&, ENameCase);
 template std::optional<std::string> ReadWholeFile(const fs::path&, ENameCase);
+template std::optional<FileText> ReadWholeFile(const fs::path&, ENameCase);
 
 fs::path PathForWriting(const fs::path& path) {
     std::error_code ec;

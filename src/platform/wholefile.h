@@ -5,12 +5,41 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kadrex::platform {
+
+// An allocator whose elements start out uninitialised when a container grows (`resize`): for
+// buffers a read fills at once, where zeros written first would only be overwritten. Elements
+// given a value are constructed as usual.
+template <typename T>
+class CUninitializedAllocator : public std::allocator<T> {
+public:
+    template <typename U>
+    struct rebind {
+        using other = CUninitializedAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        std::allocator_traits<std::allocator<U>>::construct(static_cast<std::allocator<U>&>(*this),
+                                                            p, std::forward<Args>(args)...);
+    }
+};
+
+// A file's bytes as text, read without first filling the buffer with zeros (a database file
+// takes tens of megabytes; std::string would write each byte twice).
+using FileText = std::vector<char, CUninitializedAllocator<char>>;
 
 // How ReadWholeFile finds the file.
 enum class ENameCase {
@@ -20,8 +49,8 @@ enum class ENameCase {
 };
 
 // The whole content of the file at `path`, as bytes (std::vector<uint8_t>) or as text
-// (std::string, the bytes unchanged). None when the path is empty, names a folder, or the
-// file cannot be opened or read to its end.
+// (std::string or FileText, the bytes unchanged). None when the path is empty, names a folder, or
+// the file cannot be opened or read to its end.
 template <typename Bytes = std::vector<uint8_t>>
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path,
                                    ENameCase nameCase = ENameCase::kAny);
@@ -29,6 +58,7 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path,
 extern template std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path&,
                                                                   ENameCase);
 extern template std::optional<std::string> ReadWholeFile(const std::filesystem::path&, ENameCase);
+extern template std::optional<FileText> ReadWholeFile(const std::filesystem::path&, ENameCase);
 
 // Where to write `path` so that a file or folder already present under another letter case
 // is the one replaced: every leading component that exists in another case is taken in

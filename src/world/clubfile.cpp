@@ -60,9 +60,9 @@ EClubFileResult LoadClubFile(CClub& club, const std::filesystem::path& file) {
     return ReadClub(club, in);
 }
 
-EClubFileResult LoadClubText(CClub& club, std::string bytes) {
+EClubFileResult LoadClubText(CClub& club, std::string_view bytes) {
     CKLFile in;
-    in.OpenReadBuffer(std::move(bytes));
+    in.OpenReadBuffer(bytes);
     return ReadClub(club, in);
 }
 

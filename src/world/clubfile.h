@@ -35,6 +35,6 @@ EClubFileResult SaveClubFile(const CClub& club, const std::filesystem::path& fil
 // failure the club and the world's persons are as they were.
 EClubFileResult LoadClubFile(CClub& club, const std::filesystem::path& file);
 // The same from the file's bytes.
-EClubFileResult LoadClubText(CClub& club, std::string bytes);
+EClubFileResult LoadClubText(CClub& club, std::string_view bytes);
 
 }  // namespace kadrex

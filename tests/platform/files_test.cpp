@@ -54,6 +54,11 @@ TEST(WholeFile, ReadsEveryByteOfTheFileItFinds) {
         if (bytes) {
             EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.content);
         }
+        const std::optional<FileText> text = ReadWholeFile<FileText>(dir / c.name, c.nameCase);
+        ASSERT_EQ(text.has_value(), c.content.has_value());
+        if (text) {
+            EXPECT_EQ(std::string(text->begin(), text->end()), *c.content);
+        }
     }
     EXPECT_EQ(ReadWholeFile<std::string>(fs::path()), std::nullopt);
 }
