@@ -4,11 +4,12 @@
 
 namespace kadrex::tool {
 
-// Makes the allocator take one large stretch of address space for the main thread's heap and
-// asks the system to back it with large pages, so what the main thread lays out of a world of
-// some 150,000 persons (about 140 MB) takes a few hundred faults instead of tens of thousands.
-// The stretch is only address space until it is used. Does nothing under the sanitizers
-// (their allocator is another) and outside the GNU C library.
+// Makes the allocator take one large stretch of address space for the main thread's heap, and
+// one for each heap the load's threads will take, and asks the system to back them with large
+// pages, so what a load lays out of a world of some 150,000 persons (about 135 MB) takes a few
+// hundred faults instead of tens of thousands. The stretches are only address space until they
+// are used. Does nothing under the sanitizers (their allocator is another) and outside the GNU
+// C library.
 void ReserveHeapForWorld();
 
 }  // namespace kadrex::tool
