@@ -31,9 +31,9 @@ namespace {
 
 constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
-// Takes a block of `size` bytes from the calling thread's heap, asks the system to back the
-// large pages from `first` (the block's start rounded down or up to a large page) to the
-// block's end with large pages, and gives the block back. With mappings off and the trim
+// Takes a block of `size` bytes from the calling thread's heap, asks the system to back it with
+// large pages from its start, rounded down to a large page (`roundDown`) or up, to its end, and
+// gives the block back. With mappings off and the trim
 // threshold high, the freed block stays in the heap as its free top, so the hint covers
 // what the thread allocates next. A hint: where large pages are not to be had, the pages
 // stay small.
